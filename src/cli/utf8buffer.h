@@ -1,0 +1,45 @@
+// Building large UTF-8 outputs (the report, exports) without a text per value: markup is copied
+// as bytes, texts are encoded as they are appended, numbers and dates are written digit by digit.
+#pragma once
+
+#include "core/amount.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+class Utf8Buffer {
+  public:
+    void reserve(qsizetype bytes) { bytes_.reserve(bytes); }
+    qsizetype size() const { return bytes_.size(); }
+    QByteArray take() { return std::move(bytes_); }
+
+    // Bytes as they are: ASCII markup, or UTF-8 literals of this source.
+    template <size_t N> Utf8Buffer& operator<<(const char (&literal)[N]) {
+        bytes_.append(literal, qsizetype(N - 1));
+        return *this;
+    }
+    Utf8Buffer& raw(const char* text) {
+        bytes_.append(text);
+        return *this;
+    }
+    Utf8Buffer& operator<<(char c) {
+        bytes_.append(c);
+        return *this;
+    }
+    Utf8Buffer& operator<<(QStringView text); // encoded; a lone surrogate becomes U+FFFD
+    Utf8Buffer& operator<<(const QString& text) { return *this << QStringView(text); }
+
+    // The five characters special in HTML as references, control characters as U+FFFD.
+    Utf8Buffer& escaped(QStringView text);
+    Utf8Buffer& number(qint64 value);
+    // Whole-number forms of an amount: "0" (1980) and "#,##0" (1,980), a half to the even neighbour.
+    Utf8Buffer& storageAmount(Amount value);
+    Utf8Buffer& displayAmount(Amount value);
+    // yyyy/MM/dd, or yyyy-MM-dd with '-'.
+    Utf8Buffer& date(const QDate& date, char separator = '/');
+
+  private:
+    void appendCodePoint(char32_t c);
+    QByteArray bytes_;
+};
