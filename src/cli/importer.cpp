@@ -3,6 +3,7 @@
 #include "cli/clierror.h"
 #include "cli/columns.h"
 #include "cli/csv.h"
+#include "cli/language.h"
 #include "cli/observations.h"
 #include "core/apperror.h"
 #include "core/dates.h"
@@ -18,16 +19,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString AmountWarning = u"金額を入力して下さい。なお\\は不要です"_s;
-
 // Refused rows listed in one message; the rest counted.
 constexpr qsizetype MaxListedRows = 100;
 
-// Column positions in the file; -1 for a column it leaves out.
+// Where each export column stands in the file (-1 for a column it leaves out), and how many
+// fields a row has.
 struct Layout {
-    qsizetype name = -1, standardPrice = -1, shop = -1, price = -1, date = -1, memo = -1;
+    std::array<qsizetype, ColumnCount> positions;
     qsizetype count = 0;
 };
+
+QString title(Column column) {
+    return exportColumn(column).header;
+}
 
 // Where a row stands: a line of a CSV file, or a product of a JSON file.
 struct Source {
@@ -52,47 +56,54 @@ struct RowRefused {
 
 Layout readHeader(const QString& path, const csv::Record& header, QStringList& warnings) {
     Layout layout;
+    layout.positions.fill(-1);
     layout.count = header.fields.size();
-    const QStringList known = exportColumns();
-    qsizetype* positions[] = {&layout.name,  &layout.standardPrice, &layout.shop,
-                              &layout.price, &layout.date,          &layout.memo};
+    const QStringList known = exportHeaders();
     QStringList ignored;
     for (qsizetype i = 0; i < header.fields.size(); ++i) {
         const QString title = header.fields[i].trimmed();
         const qsizetype which = known.indexOf(title);
         if (which < 0) {
-            ignored << (title.isEmpty() ? u"（%1 列目、見出しなし）"_s.arg(i + 1)
-                                        : u"「%1」"_s.arg(shortened(title)));
+            ignored << (title.isEmpty()
+                            ? localized(u"（%1 列目、見出しなし）"_s, u"(column %1, no title)"_s).arg(i + 1)
+                            : localized(u"「%1」"_s, u"\"%1\""_s).arg(shortened(title)));
             continue;
         }
-        if (*positions[which] >= 0)
-            refuseData(path, header.line, u"見出し「%1」が二つあります"_s.arg(title));
-        *positions[which] = i;
+        if (layout.positions[size_t(which)] >= 0)
+            refuseData(
+                path, header.line,
+                localized(u"見出し「%1」が二つあります"_s, u"the title \"%1\" is there twice"_s).arg(title));
+        layout.positions[size_t(which)] = i;
     }
-    if (layout.name < 0)
-        refuseData(path, header.line, u"見出しに「%1」がありません"_s.arg(column::Name));
+    if (layout.positions[size_t(Column::Name)] < 0)
+        refuseData(path, header.line,
+                   localized(u"見出しに「%1」がありません"_s, u"the titles have no \"%1\""_s)
+                       .arg(title(Column::Name)));
     if (!ignored.isEmpty())
-        warnings << atLine(path, header.line,
-                           u"見出し%1は使わない列なので読みません（使う見出し: %2）"_s.arg(
-                               ignored.join(QString()), known.join(u',')));
+        warnings << atLine(
+            path, header.line,
+            localized(u"見出し%1は使わない列なので読みません（使う見出し: %2）"_s,
+                      u"the columns titled %1 are not used and not read (the titles used: %2)"_s)
+                .arg(localized(ignored.join(QString()), ignored.join(u", "_s)), known.join(u',')));
     return layout;
 }
-
-struct Row {
-    QString name, standardPrice, shop, price, date, memo;
-};
 
 // The stored text of a price field, as the window's amount check leaves it; a rounding is told.
 QString checkedAmount(const Source& source, qsizetype row, const QString& title, const QString& text,
                       QStringList& warnings) {
     const std::optional<QString> stored = checkAmountText(text);
     if (!stored)
-        refuseRow(source, row, u"%1 '%2': %3"_s.arg(title, shortened(text), AmountWarning));
+        refuseRow(source, row,
+                  localized(u"%1 '%2': 金額を入力して下さい。なお\\は不要です"_s,
+                            u"%1 '%2': not an amount (digits, without a currency sign)"_s)
+                      .arg(title, shortened(text)));
     QString written = text;
     written.remove(u',');
     if (ParseAmount(written) != ParseAmount(*stored))
-        warnings << source.at(row,
-                              u"%1 '%2' は本体の金額欄と同じく %3 に丸めました"_s.arg(title, text, *stored));
+        warnings << source.at(
+            row, localized(u"%1 '%2' は本体の金額欄と同じく %3 に丸めました"_s,
+                           u"%1 '%2' was rounded to %3, as the window's amount fields round it"_s)
+                     .arg(title, shortened(text), *stored));
     return *stored;
 }
 
@@ -104,39 +115,40 @@ QString storedDateForm(const QString& text) {
     return text;
 }
 
-Row readRow(const Source& source, qsizetype at, const Row& fields, const QDate& today,
-            QStringList& warnings) {
-    const struct {
-        const QString& value;
-        const QString& title;
-    } named[] = {{fields.name, column::Name}, {fields.standardPrice, column::StandardPrice},
-                 {fields.shop, column::Shop}, {fields.price, column::Price},
-                 {fields.date, column::Date}, {fields.memo, column::Memo}};
-    for (const auto& f : named) {
-        if (textfile::hasLineBreakOrNul(f.value))
-            refuseRow(source, at, u"%1 に改行があります（ノートの 1 行に入りません）"_s.arg(f.title));
+ImportedRow readRow(const Source& source, qsizetype at, const ImportedRow& fields, const QDate& today,
+                    QStringList& warnings) {
+    for (const ExportColumn& c : exportColumns()) {
+        if (textfile::hasLineBreakOrNul(fields.*c.imported))
+            refuseRow(source, at,
+                      localized(u"%1 に改行があります（ノートの 1 行に入りません）"_s,
+                                u"%1 holds a line break (it would not fit one line of the notebook)"_s)
+                          .arg(c.header));
     }
-    Row row;
+    ImportedRow row;
     row.name = fields.name;
     if (row.name.isEmpty())
-        refuseRow(source, at, u"商品名が空です"_s);
-    row.standardPrice = checkedAmount(source, at, column::StandardPrice, fields.standardPrice, warnings);
+        refuseRow(source, at, emptyNameText());
+    row.standardPrice =
+        checkedAmount(source, at, title(Column::StandardPrice), fields.standardPrice, warnings);
     row.shop = fields.shop;
-    row.price = checkedAmount(source, at, column::Price, fields.price, warnings);
+    row.price = checkedAmount(source, at, title(Column::Price), fields.price, warnings);
     row.memo = fields.memo;
 
     const QString& dateText = fields.date;
     const bool observed = !row.shop.isEmpty() || !row.price.isEmpty();
     if (observed && dateText.isEmpty())
-        refuseRow(source, at, u"記録日がありません"_s);
+        refuseRow(source, at, localized(u"記録日がありません"_s, u"the date (記録日) is missing"_s));
     if (!observed && !dateText.isEmpty())
-        refuseRow(source, at, u"記録日がありますが、店名も時価もありません"_s);
+        refuseRow(source, at,
+                  localized(u"記録日がありますが、店名も時価もありません"_s,
+                            u"there is a date (記録日) but neither a shop (店名) nor a price (時価)"_s));
     if (observed) {
         try {
             row.date = formatStoredDate(parseStoredDate(storedDateForm(dateText), today));
         } catch (const AppError&) {
             refuseRow(source, at,
-                      u"%1: '%2' は正しい日付ではありません"_s.arg(column::Date, shortened(dateText)));
+                      localized(u"%1: '%2' は正しい日付ではありません"_s, u"%1: '%2' is not a valid date"_s)
+                          .arg(title(Column::Date), shortened(dateText)));
         }
     }
     return row;
@@ -153,7 +165,7 @@ class Collector {
   public:
     Collector(Source source, const QDate& today) : source_(std::move(source)), today_(today) {}
 
-    void add(qsizetype at, const Row& fields) {
+    void add(qsizetype at, const ImportedRow& fields) {
         try {
             take(at, readRow(source_, at, fields, today_, result_.warnings));
         } catch (const RowRefused& refused) {
@@ -176,8 +188,11 @@ class Collector {
         if (refusedCount_ > 0) {
             QStringList lines = refused_;
             if (refusedCount_ > refused_.size())
-                lines << u"ほかに %1 行を受け付けられません"_s.arg(refusedCount_ - refused_.size());
-            lines << u"受け付けられない行が %1 行あるので、何も書きません"_s.arg(refusedCount_);
+                lines << localized(u"ほかに %1 行を受け付けられません"_s, u"%1 more rows cannot be taken"_s)
+                             .arg(refusedCount_ - refused_.size());
+            lines << localized(u"受け付けられない行が %1 行あるので、何も書きません"_s,
+                               u"rows that cannot be taken: %1; nothing is written"_s)
+                         .arg(refusedCount_);
             throw CliFailure(exitcode::Refused, lines.join(u'\n'));
         }
         result_.products.reserve(products_.size());
@@ -206,16 +221,16 @@ class Collector {
         } else if (kept != value) {
             refuseRow(source_, at,
                       source_.json
-                          ? u"%1 '%2' が同じ商品の products[%3] の '%4' と違います"_s.arg(title, value)
-                                .arg(keptRow)
-                                .arg(kept)
-                          : u"%1 '%2' が同じ商品の %3 行目の '%4' と違います"_s.arg(title, value)
-                                .arg(keptRow)
-                                .arg(kept));
+                          ? localized(u"%1 '%2' が同じ商品の products[%3] の '%4' と違います"_s,
+                                      u"%1 '%2' differs from '%4' of the same product in products[%3]"_s)
+                                .arg(title, shortened(value), QString::number(keptRow), shortened(kept))
+                          : localized(u"%1 '%2' が同じ商品の %3 行目の '%4' と違います"_s,
+                                      u"%1 '%2' differs from '%4' of the same product on line %3"_s)
+                                .arg(title, shortened(value), QString::number(keptRow), shortened(kept)));
         }
     }
 
-    void take(qsizetype at, const Row& row) {
+    void take(qsizetype at, const ImportedRow& row) {
         const QString key = row.name.toCaseFolded();
         auto found = byName_.constFind(key);
         const bool isNew = found == byName_.cend();
@@ -223,8 +238,9 @@ class Collector {
         Building& b = isNew ? candidate : products_[*found];
         if (isNew)
             b.view.name = row.name;
-        takeValue(at, column::StandardPrice, b.view.standardPriceText, b.standardPriceRow, row.standardPrice);
-        takeValue(at, column::Memo, b.view.memo, b.memoRow, row.memo);
+        takeValue(at, title(Column::StandardPrice), b.view.standardPriceText, b.standardPriceRow,
+                  row.standardPrice);
+        takeValue(at, title(Column::Memo), b.view.memo, b.memoRow, row.memo);
         if (!row.shop.isEmpty() || !row.price.isEmpty()) {
             Observation o;
             o.shop = row.shop;
@@ -255,7 +271,9 @@ ImportedProducts importCsv(const QString& path, QStringView text, const QDate& t
     if (parsed.errorLine)
         refuseData(path, *parsed.errorLine, parsed.errorReason);
     if (parsed.records.isEmpty())
-        refuseData(path, 1, u"見出しの行がありません（%1）"_s.arg(exportColumns().join(u',')));
+        refuseData(path, 1,
+                   localized(u"見出しの行がありません（%1）"_s, u"there is no line of titles (%1)"_s)
+                       .arg(exportHeaders().join(u',')));
     QStringList headerWarnings;
     const Layout layout = readHeader(path, parsed.records.first(), headerWarnings);
 
@@ -266,52 +284,67 @@ ImportedProducts importCsv(const QString& path, QStringView text, const QDate& t
                         [](const QString& f) { return f.isEmpty(); }))
             continue; // a blank line, or a row a spreadsheet left with empty cells only
         if (record.fields.size() != layout.count) {
-            collector.refuse(
-                record.line,
-                u"欄が %1 個あります（見出しは %2 個）"_s.arg(record.fields.size()).arg(layout.count));
+            collector.refuse(record.line, localized(u"欄が %1 個あります（見出しは %2 個）"_s,
+                                                    u"%1 fields (the titles are %2)"_s)
+                                              .arg(record.fields.size())
+                                              .arg(layout.count));
             continue;
         }
-        const auto field = [&](qsizetype at) { return at >= 0 ? record.fields[at] : QString(); };
-        collector.add(record.line, Row{field(layout.name), field(layout.standardPrice), field(layout.shop),
-                                       field(layout.price), field(layout.date), field(layout.memo)});
+        ImportedRow row;
+        for (size_t c = 0; c < layout.positions.size(); ++c) {
+            if (const qsizetype at = layout.positions[c]; at >= 0)
+                row.*exportColumns()[c].imported = record.fields[at];
+        }
+        collector.add(record.line, row);
     }
     ImportedProducts result = collector.finish();
     result.warnings = headerWarnings + result.warnings;
     return result;
 }
 
-// A JSON number or null as the text of a price field.
-QString amountText(const QJsonValue& value) {
-    if (value.isDouble())
+// A JSON value as the text of a field: a number only where an amount is written.
+QString fieldText(const ExportColumn& column, const QJsonValue& value) {
+    if (column.kind == FieldKind::Amount && value.isDouble())
         return QString::number(value.toDouble(), 'g', 17);
-    return value.isString() ? value.toString() : QString();
+    return value.toString();
+}
+
+// The fields of one level (a product's or an observation's) of a JSON object into `row`.
+void readMembers(const QJsonObject& object, bool perObservation, ImportedRow& row) {
+    for (const ExportColumn& c : exportColumns()) {
+        if (c.perObservation == perObservation)
+            row.*c.imported = fieldText(c, object.value(QLatin1StringView(c.jsonKey)));
+    }
 }
 
 ImportedProducts importJson(const QString& name, QStringView text, const QDate& today) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
-        refuseData(
-            name, 0,
-            u"JSON として読めません（%1 文字目: %2）"_s.arg(error.offset + 1).arg(error.errorString()));
+        refuseData(name, 0,
+                   localized(u"JSON として読めません（%1 文字目: %2）"_s,
+                             u"cannot be read as JSON (character %1: %2)"_s)
+                       .arg(error.offset + 1)
+                       .arg(error.errorString()));
     const QJsonValue products = doc.object().value(u"products"_s);
     if (!products.isArray())
-        refuseData(name, 0, u"JSON に \"products\" の配列がありません（export --format json の形）"_s);
+        refuseData(name, 0,
+                   localized(u"JSON に \"products\" の配列がありません（export --format json の形）"_s,
+                             u"the JSON has no \"products\" array (the form export --format json writes)"_s));
 
     Collector collector({name, true}, today);
     const QJsonArray array = products.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QJsonObject p = array[i].toObject();
-        const QString productName = p.value(u"name"_s).toString();
-        const QString standardPrice = amountText(p.value(u"standardPrice"_s));
-        const QString memo = p.value(u"memo"_s).toString();
+        ImportedRow product;
+        readMembers(p, false, product);
         const QJsonArray observations = p.value(u"observations"_s).toArray();
         if (observations.isEmpty())
-            collector.add(i, Row{productName, standardPrice, {}, {}, {}, memo});
+            collector.add(i, product);
         for (const QJsonValue& v : observations) {
-            const QJsonObject o = v.toObject();
-            collector.add(i, Row{productName, standardPrice, o.value(u"shop"_s).toString(),
-                                 amountText(o.value(u"price"_s)), o.value(u"date"_s).toString(), memo});
+            ImportedRow row = product;
+            readMembers(v.toObject(), true, row);
+            collector.add(i, row);
         }
     }
     return collector.finish();
