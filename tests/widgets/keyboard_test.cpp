@@ -319,6 +319,12 @@ TEST_F(KeyboardTest, CtrlLTakesTheFocusToTheProductListWhereArrowsPickAndCtrlCCo
     }
     EXPECT_EQ(c.focused(), u"CBO_SYOMEI"_s);
 
+    // F9 works from the list as from the panel.
+    c.setText(u"EDT_1"_s, u"190"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    EXPECT_EQ(c.text(u"LBL_SA_1"_s), u"8"_s);
+    EXPECT_EQ(c.focused(), u"CBO_SYOMEI"_s);
+
     // In the list Ctrl+C is コピー of its pop-up menu, which shows the key; in an edit it stays the edit's.
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
