@@ -1,7 +1,5 @@
 #include "app/instanceslot.h"
 
-#include <QLockFile>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -11,20 +9,16 @@ constexpr int MaxSlots = 10;
 
 } // namespace
 
-InstanceSlot::InstanceSlot() = default;
-InstanceSlot::~InstanceSlot() = default;
-
 int InstanceSlot::take(const QString& folder) {
-    lock_.reset();
     for (int slot = 0; slot < MaxSlots; ++slot) {
-        auto lock = std::make_unique<QLockFile>(folder + u"/.pricotta-window-%1.lock"_s.arg(slot));
-        lock->setStaleLockTime(0); // a copy stays open for days: only a dead process's lock is stale
-        if (lock->tryLock(0)) {
-            lock_ = std::move(lock);
+        switch (lock_.take(folder + u"/.pricotta-window-%1.lock"_s.arg(slot))) {
+        case FileLock::Result::Taken:
             return slot;
-        }
-        if (lock->error() != QLockFile::LockFailedError)
+        case FileLock::Result::NoFile:
             return 0;
+        case FileLock::Result::HeldElsewhere:
+            break;
+        }
     }
     return MaxSlots - 1;
 }

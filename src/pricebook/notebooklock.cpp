@@ -1,12 +1,8 @@
 #include "pricebook/notebooklock.h"
 
 #include <QFileInfo>
-#include <QLockFile>
 
 using namespace Qt::StringLiterals;
-
-NotebookLock::NotebookLock() = default;
-NotebookLock::~NotebookLock() = default;
 
 QString NotebookLock::lockPathOf(const QString& path) {
     const QFileInfo file(path);
@@ -15,19 +11,7 @@ QString NotebookLock::lockPathOf(const QString& path) {
 
 bool NotebookLock::take(const QString& path) {
     const QString lockPath = lockPathOf(path);
-    if (lock_ && lock_->fileName() == lockPath)
+    if (lock_.holds(lockPath))
         return true;
-    release();
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    // A notebook stays open for hours: only a lock whose process is gone is stale, never an old one.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        lock_ = std::move(lock);
-        return true;
-    }
-    return lock->error() != QLockFile::LockFailedError;
-}
-
-void NotebookLock::release() {
-    lock_.reset();
+    return lock_.take(lockPath) != FileLock::Result::HeldElsewhere;
 }

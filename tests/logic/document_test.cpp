@@ -1,4 +1,5 @@
 // New, Open, Save, Save As and the save-changes question, through the seam.
+#include "core/controltable.h"
 #include "pricebook/notebooklock.h"
 #include "support/formfixture.h"
 #include "support/unprivileged.h"
@@ -6,8 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QSysInfo>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -449,29 +448,30 @@ TEST_F(Document, ASaveOverAFileChangedSinceItWasLoadedAsksFirst) {
     EXPECT_FALSE(form->dirty());
 }
 
-// A notebook another running copy holds is opened with a word about it; the lock a crashed copy
-// left behind is taken over without one, and ours goes when the notebook is closed.
+// A notebook another running copy holds is opened with a word about it; the lock file a crashed
+// copy left behind holds nothing (its process took the lock with it), and ours goes when the
+// notebook is closed.
 TEST_F(Document, OpeningANotebookAnotherCopyHoldsSaysSo) {
     const QString path = dir.write(u"book.txt"_s, cp932Lines(threeProducts));
     const QString lockPath = NotebookLock::lockPathOf(path);
     {
-        // Another copy's lock: a live process on this machine, under its own name.
-        QProcess sleeper;
-        sleeper.start(u"sleep"_s, {u"30"_s});
-        ASSERT_TRUE(sleeper.waitForStarted());
-        dir.write(u".book.txt.lock"_s, QByteArray::number(sleeper.processId()) + "\nsleep\n" +
-                                           QSysInfo::machineHostName().toUtf8() + "\n");
+        // Another copy of the program, with the notebook open.
+        PlainControls otherControls(mainWindowSpec());
+        FakeUi otherUi;
+        MainForm other(otherControls, otherUi, programDir());
+        other.FormCreate();
+        otherUi.fileAnswers.enqueue(path);
+        other.click(u"MN_OPEN"_s);
+        ASSERT_TRUE(otherUi.messages.isEmpty());
         open(path);
-        sleeper.kill();
-        sleeper.waitForFinished();
     }
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, path + u" は、ほかの Pricotta でも開かれています。"_s);
     EXPECT_EQ(products().size(), 3);
 
-    // The process is gone now: its lock is stale and taken over.
     ui.messages.clear();
     form->click(u"MN_NEW"_s);
+    dir.write(u".book.txt.lock"_s, "4242\nPricotta\nhost\n");
     open(path);
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(QFile::exists(lockPath));

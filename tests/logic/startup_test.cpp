@@ -58,9 +58,11 @@ TEST_F(Startup, FirstRunShowsAnUntitledNotebookWithDefaults) {
 }
 
 // A second copy on the same settings opens a step down and right of the first, not exactly over
-// it; once the first is gone, the next copy takes its place again.
+// it; once the first is gone, the next copy takes its place again. The slot file a crashed copy
+// left holds no lock: its process took the lock with it.
 TEST_F(Startup, ASecondCopyOpensItsWindowBesideTheFirst) {
     writeSettings("[Form]\r\nLEFT=100\r\nTOP=50\r\n");
+    dir.write(u"prog/.pricotta-window-0.lock"_s, "4242\nother\nhost\n");
     EXPECT_EQ(form->FormCreate().left, 100);
     {
         PlainControls otherControls(mainWindowSpec());
@@ -71,6 +73,8 @@ TEST_F(Startup, ASecondCopyOpensItsWindowBesideTheFirst) {
         EXPECT_EQ(b.top, 82);
     }
     form.reset();
+    EXPECT_FALSE(QFileInfo::exists(programDir() + u"/.pricotta-window-0.lock"_s))
+        << "a closed copy's file goes";
     PlainControls nextControls(mainWindowSpec());
     FakeUi nextUi;
     MainForm next(nextControls, nextUi, programDir());
