@@ -479,6 +479,28 @@ TEST_F(Document, OpeningANotebookAnotherCopyHoldsSaysSo) {
     EXPECT_FALSE(QFile::exists(lockPath));
 }
 
+// Something else named like the lock (a pipe, a link to a file elsewhere) is no lock: the notebook
+// opens at once, nothing is made where the link points, and it is left as it was.
+TEST_F(Document, APipeOrALinkNamedLikeTheLockIsLeftAlone) {
+    const QString path = dir.write(u"book.txt"_s, cp932Lines(threeProducts));
+    const QString lockPath = NotebookLock::lockPathOf(path);
+    const QString target = dir.path() + u"/elsewhere"_s;
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "link");
+        if (pipe)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(target, lockPath));
+        open(path);
+        EXPECT_TRUE(ui.messages.isEmpty());
+        EXPECT_EQ(products().size(), 3);
+        form->click(u"MN_NEW"_s);
+        EXPECT_TRUE(QFileInfo(lockPath).isSymLink() || QFileInfo::exists(lockPath));
+        EXPECT_FALSE(QFileInfo::exists(target));
+        QFile::remove(lockPath);
+    }
+}
+
 // A linked settings file (kept with the user's other settings, say) is written through: the file it
 // points to gets the history, and the link stays a link.
 TEST_F(Document, ALinkedSettingsFileIsWrittenThroughAndStaysALink) {
