@@ -11,6 +11,7 @@
 #include "app/mainform.h"
 #include "ui/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -61,7 +62,9 @@ class Window {
 
     // Runs a command that opens a modal dialog; the dialog is laid out, painted and closed as soon
     // as it shows.
-    void runDialog(const QString& command) {
+    // Opens the dialog of `command`, paints it and cancels it, or confirms the last product of its
+    // list, which the window then finds in the selector and shows.
+    void runDialog(const QString& command, bool confirmLast = false) {
         bool seen = false;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
@@ -69,7 +72,13 @@ class Window {
                 qFatal("no dialog opened");
             layOutAndPaint(*dialog);
             seen = true;
-            static_cast<QDialog*>(dialog)->reject();
+            if (confirmLast) {
+                auto* list = dialog->findChild<QListWidget*>(u"LST_SYO"_s);
+                list->setCurrentRow(list->count() - 1);
+                dialog->findChild<QAbstractButton*>(u"OKBtn"_s)->click();
+            } else {
+                static_cast<QDialog*>(dialog)->reject();
+            }
         });
         window_->form().click(command);
         if (!seen)
@@ -118,6 +127,11 @@ void BM_QueryOldDialog(benchmark::State& state) {
     measure::report(state, "QueryOldDialog", measure::run(state, [&] { w.runDialog(u"SPD_1OLD"_s); }));
 }
 
+void BM_QueryOldPick(benchmark::State& state) {
+    Window& w = window(int(state.range(0)));
+    measure::report(state, "QueryOldPick", measure::run(state, [&] { w.runDialog(u"SPD_1OLD"_s, true); }));
+}
+
 void BM_QueryByShopDialog(benchmark::State& state) {
     Window& w = window(int(state.range(0)));
     measure::report(state, "QueryByShopDialog",
@@ -134,6 +148,7 @@ void BM_ShopDialog500(benchmark::State& state) {
 BENCHMARK(BM_LoadIntoWindow)->Apply(measure::sizes);
 BENCHMARK(BM_OpenDropDown)->Apply(measure::sizes);
 BENCHMARK(BM_QueryOldDialog)->Apply(measure::sizes);
+BENCHMARK(BM_QueryOldPick)->Apply(measure::sizes);
 BENCHMARK(BM_QueryByShopDialog)->Apply(measure::sizes);
 BENCHMARK(BM_ShopDialog500)->Apply(measure::sizes);
 
