@@ -38,8 +38,9 @@ target_include_directories(cli_tests PRIVATE tests)
 target_link_libraries(cli_tests PRIVATE pricotta_cli_lib GTest::gtest)
 target_compile_definitions(cli_tests PRIVATE
   PRICOTTA_CLI_PROGRAM="$<TARGET_FILE:pricotta-cli>"
+  PRICOTTA_WINDOW_PROGRAM="$<TARGET_FILE:pricotta>"
   PRICOTTA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-add_dependencies(cli_tests pricotta-cli)
+add_dependencies(cli_tests pricotta-cli pricotta)
 gtest_discover_tests(cli_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 

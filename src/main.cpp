@@ -1,13 +1,13 @@
 // Pricotta: a notebook of shopping prices.
 #include "app/commandline.h"
 #include "core/memoryrelease.h"
+#include "core/messagelanguage.h"
 #include "core/programinfo.h"
 #include "ui/desktop.h"
 #include "ui/mainwindow.h"
 #include "ui/qtuiservices.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -25,7 +25,7 @@ int print(const CommandLineAnswer& answer) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool japanese = prefersJapanese(QLocale::system());
+    const bool japanese = messagesInJapanese();
     // --version, --help and a wrong command line answer before anything needs a display; an
     // option the program does not know may be one of Qt's, which only the application takes.
     QStringList arguments;

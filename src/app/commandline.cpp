@@ -79,9 +79,3 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments, bool japanese)
         answer.fileToOpen = files.front();
     return answer;
 }
-
-bool prefersJapanese(const QLocale& locale) {
-    const QStringList languages = locale.uiLanguages();
-    const QString first = languages.isEmpty() ? locale.name() : languages.front();
-    return first == u"ja" || first.startsWith(u"ja-"_s) || first.startsWith(u"ja_"_s);
-}

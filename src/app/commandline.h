@@ -3,7 +3,6 @@
 // in the window, no argument opens the window alone, and anything else is refused with the usage.
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +19,3 @@ struct CommandLineAnswer {
 // `arguments` without the program's name; `japanese` picks the language of the texts. After "--"
 // every argument is a file name, also one that begins with "-".
 CommandLineAnswer answerCommandLine(const QStringList& arguments, bool japanese);
-
-// Whether the user reads Japanese: the first language the locale's user interface asks for.
-bool prefersJapanese(const QLocale& locale);

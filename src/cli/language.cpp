@@ -8,15 +8,6 @@ Language chosen = Language::Japanese;
 
 } // namespace
 
-Language languageFromEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray locale = qgetenv(variable);
-        if (!locale.isEmpty())
-            return locale.startsWith("ja") ? Language::Japanese : Language::English;
-    }
-    return Language::English;
-}
-
 void setMessageLanguage(Language language) {
     chosen = language;
 }

@@ -8,11 +8,6 @@
 
 enum class Language { Japanese, English };
 
-// The language the locale variables ask for, in their order of precedence: the first set of
-// LC_ALL, LC_MESSAGES and LANG. A locale starting with "ja" is Japanese; any other, and none
-// (also "C" and "POSIX"), is English.
-Language languageFromEnvironment();
-
 void setMessageLanguage(Language language);
 Language messageLanguage();
 

@@ -5,6 +5,7 @@
 #include "cli/command.h"
 #include "cli/language.h"
 #include "core/appfiles.h"
+#include "core/messagelanguage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,7 +86,7 @@ QByteArray readStandardInput(qint64 maxBytes) {
 using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv) {
-    setMessageLanguage(languageFromEnvironment());
+    setMessageLanguage(messagesInJapanese() ? Language::Japanese : Language::English);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << argumentText(argv[i]);

@@ -1,8 +1,10 @@
 // The program speaks Japanese under a Japanese locale and English under any other, with the locale
-// variables in their order of precedence; the data it writes is the same in both.
+// variables in their order of precedence, as the window program's command line does; the data it
+// writes is the same in both.
 #include "clitest.h"
 #include "support/notebooklines.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -78,8 +80,22 @@ TEST(Language, MessagesFollowTheLocale) {
         {{u"LC_MESSAGES=ja_JP.UTF-8"_s, u"LANG=en_US.UTF-8"_s}, true},
         {{u"LC_MESSAGES=en_US.UTF-8"_s, u"LANG=ja_JP.UTF-8"_s}, false},
         {{u"LC_ALL="_s, u"LANG=ja_JP.UTF-8"_s}, true}, // an empty variable counts as unset
+        // LANGUAGE's first language comes first, except under the C locale or none.
+        {{u"LANGUAGE=ja:en"_s, u"LANG=en_US.UTF-8"_s}, true},
+        {{u"LANGUAGE=en_US:ja"_s, u"LANG=ja_JP.UTF-8"_s}, false},
+        {{u"LANGUAGE=:ja"_s, u"LANG=en_US.UTF-8"_s}, true},
+        {{u"LANGUAGE=ja"_s, u"LANG=C.UTF-8"_s}, false},
+        {{u"LANGUAGE=ja"_s}, false},
     };
     for (const auto& l : locales) {
+        // The window program's own help follows the same rule.
+        QProcess window;
+        window.setProcessEnvironment(programEnvironment(l.locale));
+        window.start(QStringLiteral(PRICOTTA_WINDOW_PROGRAM), {u"--help"_s});
+        ASSERT_TRUE(window.waitForFinished(60000));
+        EXPECT_TRUE(QString::fromUtf8(window.readAllStandardOutput())
+                        .startsWith(l.japanese ? u"使い方: pricotta"_s : u"Usage: pricotta"_s))
+            << l.locale.join(u' ').toStdString();
         for (const auto& c : commands) {
             SCOPED_TRACE(l.locale.join(u' ').toStdString() + " " + c.what);
             const ProgramRun r = runProgram(c.arguments, QString(), QByteArray(), 60, l.locale);

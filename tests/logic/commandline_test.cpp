@@ -68,12 +68,6 @@ TEST(CommandLine, OneFileNameOpensThatNotebookInTheWindow) {
     }
 }
 
-TEST(CommandLine, JapaneseWhenTheUserInterfaceLanguageIsJapanese) {
-    EXPECT_TRUE(prefersJapanese(QLocale(QLocale::Japanese, QLocale::Japan)));
-    EXPECT_FALSE(prefersJapanese(QLocale(QLocale::English, QLocale::UnitedStates)));
-    EXPECT_FALSE(prefersJapanese(QLocale::c()));
-}
-
 TEST(ProgramVersion, TheReadMeAndTheManualNameTheBuildsVersion) {
     for (const QString& name : {u"お読み下さい.txt"_s, u"zorvan_00.html"_s}) {
         SCOPED_TRACE(name.toStdString());
