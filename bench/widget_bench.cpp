@@ -60,10 +60,9 @@ class Window {
 
     MainWindow& window() { return *window_; }
 
-    // Runs a command that opens a modal dialog; the dialog is laid out, painted and closed as soon
-    // as it shows.
-    // Opens the dialog of `command`, paints it and cancels it, or confirms the last product of its
-    // list, which the window then finds in the selector and shows.
+    // Runs a command that opens a modal dialog; the dialog is laid out and painted as soon as it
+    // shows, then cancelled, or its list's last product confirmed, which the window then finds in
+    // the selector and shows.
     void runDialog(const QString& command, bool confirmLast = false) {
         bool seen = false;
         QTimer::singleShot(0, [&] {

@@ -16,7 +16,8 @@ class FileLock {
     ~FileLock();
 
     // Gives up the lock held so far and locks `path`, making the file if there is none.
-    // NoFile: no file could be made there (a read-only folder, one that is gone).
+    // NoFile: no lock file could be made there (a read-only folder, one that is gone, a pipe or a
+    // link of that name).
     Result take(const QString& path);
     // The lock goes, and its file with it.
     void release();
