@@ -105,3 +105,49 @@ QByteArray encodeCp932(QStringView text, bool* ok) {
 }
 
 } // namespace textfile
+
+namespace {
+
+char16_t cp932Twin(char16_t c) {
+    switch (c) {
+    case u'\u301C':
+        return u'\uFF5E';
+    case u'\u2212':
+        return u'\uFF0D';
+    case u'\u2016':
+        return u'\u2225';
+    case u'\u2014':
+        return u'\u2015';
+    case u'\u00A2':
+        return u'\uFFE0';
+    case u'\u00A3':
+        return u'\uFFE1';
+    case u'\u00AC':
+        return u'\uFFE2';
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+namespace textfile {
+
+bool hasCp932Twin(QStringView text) {
+    for (const QChar c : text) {
+        if (cp932Twin(c.unicode()) != c.unicode())
+            return true;
+    }
+    return false;
+}
+
+QString withCp932Twins(QStringView text) {
+    QString out = text.toString();
+    if (!hasCp932Twin(text))
+        return out;
+    for (QChar& c : out)
+        c = QChar(cp932Twin(c.unicode()));
+    return out;
+}
+
+} // namespace textfile

@@ -16,4 +16,12 @@ QByteArray encodeCp932(QStringView text, bool* ok);
 // when a character has no code.
 bool encodeCp932Into(QStringView text, char*& dst);
 
+// The text with the characters that Linux input methods and most non-Windows text give, but code
+// page 932 lacks, replaced by the code page 932 character of the same look: 〜 − ‖ — ¢ £ ¬ become
+// ～ － ∥ ― ￠ ￡ ￢. Text entering a code page 932 file takes these, so the file stays code page 932
+// and a name typed on Linux matches the one written on Windows.
+QString withCp932Twins(QStringView text);
+// Whether withCp932Twins would change the text.
+bool hasCp932Twin(QStringView text);
+
 } // namespace textfile

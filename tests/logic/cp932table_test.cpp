@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 TEST(Cp932Tables, MatchTheTablesBuiltFromIcu) {
     const Cp932IcuTables icu = buildCp932FromIcu();
     for (int b = 0; b < 256; ++b) {
@@ -39,5 +41,27 @@ TEST(Cp932Tables, MatchTheTablesBuiltFromIcu) {
             expected += char(code >> 8);
         expected += char(code & 0xFF);
         ASSERT_EQ(bytes, expected) << std::hex << c;
+    }
+}
+
+// The look-alikes that Linux text gives take the code page 932 character of the same look, which
+// encodes; everything else is left as it is.
+TEST(Cp932Twins, LookAlikesBecomeTheirCodePageTwin) {
+    const struct {
+        QString typed, twin;
+    } cases[] = {
+        {u"〜"_s, u"～"_s}, {u"−"_s, u"－"_s}, {u"‖"_s, u"∥"_s},  {u"—"_s, u"―"_s},
+        {u"¢"_s, u"￠"_s},  {u"£"_s, u"￡"_s}, {u"¬"_s, u"￢"_s}, {u"A〜B−1"_s, u"A～B－1"_s},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(textfile::hasCp932Twin(c.typed)) << c.typed.toStdString();
+        EXPECT_EQ(textfile::withCp932Twins(c.typed), c.twin);
+        bool ok = false;
+        textfile::encodeCp932(c.twin, &ok);
+        EXPECT_TRUE(ok) << c.twin.toStdString();
+    }
+    for (const QString& kept : {u"牛乳 1L"_s, u"～－∥―"_s, u"-~"_s, QString()}) {
+        EXPECT_FALSE(textfile::hasCp932Twin(kept));
+        EXPECT_EQ(textfile::withCp932Twins(kept), kept);
     }
 }
