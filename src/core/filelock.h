@@ -19,11 +19,13 @@ class FileLock {
     // NoFile: no lock file could be made there (a read-only folder, one that is gone, a pipe or a
     // link of that name).
     Result take(const QString& path);
-    // The lock goes, and its file with it.
+    // The lock goes, and its file with it when this copy made the file; a file of that name that
+    // was there before (another program's, or one a crashed copy left) stays.
     void release();
     bool holds(const QString& path) const;
 
   private:
     int fd_ = -1;
+    bool created_ = false;
     QByteArray path_;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <ctime>
 #include <string_view>
 
@@ -62,8 +63,8 @@ struct TemporaryFile {
 };
 
 // A new file with a short random name in `folder` (short, so that it fits wherever the target's
-// own name fits), made with the default permissions.
-TemporaryFile createTemporaryFile(const QString& folder) {
+// own name fits), made with `mode` less the umask.
+TemporaryFile createTemporaryFile(const QString& folder, mode_t mode) {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     TemporaryFile temp;
     const QByteArray prefix = QFile::encodeName(folder) + "/.prc";
@@ -72,7 +73,7 @@ TemporaryFile createTemporaryFile(const QString& folder) {
         for (int i = 0; i < 8; ++i)
             name += Letters[QRandomGenerator::global()->bounded(int(sizeof(Letters) - 1))];
         name += ".tmp";
-        temp.fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp.fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (temp.fd >= 0) {
             temp.name = name;
             return temp;
@@ -179,12 +180,46 @@ void readRest(int fd, const QString& path, qint64 maxBytes, QByteArray& bytes, q
     bytes.truncate(filled);
 }
 
+FailureReason plantedLink() {
+    return {u"ほかのユーザーが共有フォルダーに置いたリンクです。リンクの先には書き込みません。"_s,
+            u"a link another user placed in a shared folder; nothing is written through it"_s};
+}
+
+// The file a chain of links ends at, each link read as the kernel follows it; `path` itself when it
+// is no link. A link in a folder that everybody may write and that keeps its entries to their
+// owners (such as /tmp) is followed only when it is the user's own or the folder owner's, the rule
+// the kernel keeps for links there: another user's link could point a save at any of the user's
+// files.
+QByteArray finalTarget(const QString& path) {
+    QByteArray current = QFile::encodeName(path);
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat link {};
+        if (::lstat(current.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+            return current;
+        const qsizetype slash = current.lastIndexOf('/');
+        const QByteArray folder = slash < 0    ? QByteArray(".")
+                                  : slash == 0 ? QByteArray("/")
+                                               : current.left(slash);
+        struct stat parent {};
+        if (::stat(folder.constData(), &parent) == 0 && (parent.st_mode & S_ISVTX) &&
+            (parent.st_mode & S_IWOTH) && link.st_uid != ::geteuid() && link.st_uid != parent.st_uid)
+            throw errors::fileCreate(path, plantedLink());
+        QByteArray to(qsizetype(link.st_size > 0 ? link.st_size : PATH_MAX), Qt::Uninitialized);
+        const ssize_t n = ::readlink(current.constData(), to.data(), size_t(to.size()));
+        if (n < 0)
+            throw errors::fileCreate(path, errors::systemReason(errno));
+        to.truncate(qsizetype(n));
+        current = to.startsWith('/') || slash < 0 ? to : current.left(slash + 1) + to;
+    }
+    throw errors::fileCreate(path, errors::systemReason(ELOOP));
+}
+
 // Replaces the file whole with the bytes, the way writeBytes says.
 FileStamp replaceFile(const QString& path, QByteArrayView bytes) {
-    // A link is written through: the file it points to is replaced, the link stays.
-    const QFileInfo link(path);
-    const QString target = link.isSymLink() ? link.symLinkTarget() : path;
-    const QByteArray native = QFile::encodeName(target);
+    // A link is written through, to the end of its chain: the file it points to is replaced, the
+    // links stay.
+    const QByteArray native = finalTarget(path);
+    const QString target = QFile::decodeName(native);
 
     struct stat old {};
     const bool exists = ::stat(native.constData(), &old) == 0;
@@ -199,8 +234,10 @@ FileStamp replaceFile(const QString& path, QByteArrayView bytes) {
 
     // The new text goes to a temporary file beside the target and replaces it only once every
     // byte is written and on the disk: a full disk, a fault or a kill leaves the old file whole.
+    // A replaced file's temporary file is private from the start and has the old file's
+    // permissions before the first byte: a private notebook is never readable by others meanwhile.
     const QString folder = QFileInfo(target).path();
-    TemporaryFile temp = createTemporaryFile(folder);
+    TemporaryFile temp = createTemporaryFile(folder, exists ? 0600 : 0666);
     if (temp.fd < 0) {
         const int error = temp.error;
         if ((error == EACCES || error == EPERM) && exists)
@@ -215,6 +252,13 @@ FileStamp replaceFile(const QString& path, QByteArrayView bytes) {
         throw errors::fileCreate(path, errors::systemReason(error));
     };
 
+    if (exists) {
+        // The replacement keeps the old file's owner where allowed, and its permissions.
+        [[maybe_unused]] const int ignored = ::fchown(temp.fd, old.st_uid, old.st_gid);
+        if (::fchmod(temp.fd, old.st_mode & 07777) != 0)
+            fail(errno);
+    }
+
     const char* data = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -225,12 +269,6 @@ FileStamp replaceFile(const QString& path, QByteArrayView bytes) {
             fail(n < 0 ? errno : ENOSPC);
         data += n;
         left -= n;
-    }
-    if (exists) {
-        // The replacement keeps the old file's permissions (and its owner, where allowed).
-        if (::fchmod(temp.fd, old.st_mode & 07777) != 0)
-            fail(errno);
-        [[maybe_unused]] const int ignored = ::fchown(temp.fd, old.st_uid, old.st_gid);
     }
     if (::fsync(temp.fd) != 0 && errno != EINVAL && errno != ENOTSUP)
         fail(errno);

@@ -22,7 +22,9 @@ QByteArray readBytes(const QString& path, qint64 maxBytes = DefaultMaxBytes);
 // Replaces the file whole: the bytes go to a temporary file in the same folder, which is synced and
 // then renamed over the target. Throws errors::fileCreate and leaves the old file as it was on any
 // failure (a full disk, a file-size limit, a folder that refuses new files, a target that is not a
-// regular file). A symbolic link is written through.
+// regular file). A symbolic link is written through to the end of its chain, and the links stay;
+// another user's link in a shared sticky folder (such as /tmp) is refused, as the kernel refuses to
+// follow it.
 // A temporary file that a killed save left in the folder is removed by a later save there once
 // it is half an hour old.
 // A target its user may not write is refused before anything is written. Gives the stamp of what

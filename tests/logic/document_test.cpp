@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -469,14 +470,25 @@ TEST_F(Document, OpeningANotebookAnotherCopyHoldsSaysSo) {
     EXPECT_EQ(ui.messages[0].text, path + u" は、ほかの Pricotta でも開かれています。"_s);
     EXPECT_EQ(products().size(), 3);
 
+    // The lock file this copy made goes with the notebook.
     ui.messages.clear();
     form->click(u"MN_NEW"_s);
-    dir.write(u".book.txt.lock"_s, "4242\nPricotta\nhost\n");
     open(path);
-    EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_TRUE(QFile::exists(lockPath));
     form->click(u"MN_NEW"_s);
     EXPECT_FALSE(QFile::exists(lockPath));
+
+    // A file of that name that was there before (a crashed copy's, or somebody's own) holds nothing
+    // and stays as it was through Open, New and closing the window.
+    const QByteArray theirs = "4242\nPricotta\nhost\n";
+    dir.write(u".book.txt.lock"_s, theirs);
+    open(path);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    form->click(u"MN_NEW"_s);
+    EXPECT_EQ(dir.read(u".book.txt.lock"_s), theirs);
+    open(path);
+    form.reset();
+    EXPECT_EQ(dir.read(u".book.txt.lock"_s), theirs);
 }
 
 // Something else named like the lock (a pipe, a link to a file elsewhere) is no lock: the notebook
@@ -499,6 +511,61 @@ TEST_F(Document, APipeOrALinkNamedLikeTheLockIsLeftAlone) {
         EXPECT_FALSE(QFileInfo::exists(target));
         QFile::remove(lockPath);
     }
+}
+
+// A notebook reached through a chain of links is saved into the file at the chain's end; every
+// link stays a link.
+TEST_F(Document, SavesThroughAChainOfLinksIntoTheFileAtItsEnd) {
+    const QString real = dir.write(u"real.txt"_s, cp932Lines(threeProducts));
+    const QString second = dir.file(u"second.txt"_s);
+    const QString first = dir.file(u"first.txt"_s);
+    ASSERT_TRUE(QFile::link(u"real.txt"_s, second)); // relative, as ln -s makes it
+    ASSERT_TRUE(QFile::link(second, first));
+    open(first);
+    ASSERT_TRUE(ui.messages.isEmpty());
+    form->book().setLine(1, u"Banana 2"_s);
+    form->setDirty(true);
+    form->click(u"MN_SAVE"_s);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo(first).isSymLink());
+    EXPECT_TRUE(QFileInfo(second).isSymLink());
+    EXPECT_TRUE(dir.read(u"real.txt"_s).startsWith("zorvandata\r\nBanana 2\r\n"));
+}
+
+// Another user's link in a shared folder such as /tmp (everybody writes, the sticky bit keeps
+// entries to their owners) is refused with a message and the file it points to is untouched; the
+// user's own link there is written through.
+TEST_F(Document, RefusesAnotherUsersLinkInASharedStickyFolder) {
+    const QByteArray mine = cp932Lines(threeProducts);
+    const QString victim = dir.write(u"victim.txt"_s, mine);
+    const QString shared = dir.file(u"shared"_s);
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString planted = shared + u"/book.txt"_s;
+    ASSERT_TRUE(QFile::link(victim, planted));
+    const uid_t other = ::geteuid() == 65534 ? 65533 : 65534;
+    if (::lchown(QFile::encodeName(planted).constData(), other, other) != 0)
+        GTEST_SKIP() << "giving the link to another user needs root";
+
+    open(dir.write(u"book.txt"_s, mine));
+    form->book().setLine(1, u"Banana 2"_s);
+    form->setDirty(true);
+    ui.fileAnswers.enqueue(planted);
+    form->click(u"MN_BETU_SAVE"_s);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.contains(u"ほかのユーザーが共有フォルダーに置いたリンクです。"_s))
+        << ui.messages[0].text.toStdString();
+    EXPECT_EQ(dir.read(u"victim.txt"_s), mine);
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_TRUE(form->dirty());
+
+    ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), ::geteuid(), ::getegid()), 0);
+    ui.messages.clear();
+    ui.fileAnswers.enqueue(planted);
+    form->click(u"MN_BETU_SAVE"_s);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(dir.read(u"victim.txt"_s).startsWith("zorvandata\r\nBanana 2\r\n"));
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
 }
 
 // A linked settings file (kept with the user's other settings, say) is written through: the file it

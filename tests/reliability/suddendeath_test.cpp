@@ -16,10 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <random>
 #include <thread>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +112,31 @@ TEST(SuddenDeath, KilledSavesLeaveWholeFilesAndNoTemporaryFileForLong) {
     textfile::writeBytes(settings, settingsBytes);
     EXPECT_EQ(temporaryFiles(dir.path()), QStringList());
     EXPECT_EQ(temporaryFiles(dir.path() + u"/prog"_s), QStringList());
+    EXPECT_EQ(readAll(book), oldBook);
+}
+
+// A private notebook stays private while it is saved: a save cut off in the middle of writing (here
+// by the file-size limit, whose signal ends the program at once) leaves a temporary file that
+// nobody else may read, and the notebook as it was.
+TEST(SuddenDeath, APrivateNotebookIsNeverReadableByOthersWhileItIsSaved) {
+    TestDir dir;
+    const QByteArray oldBook = textfile::encode(bookOf(2000, u"1980"_s), TextEncoding::Cp932);
+    const QString book = dir.write(u"book.txt"_s, oldBook);
+    dir.write(u"next.txt"_s, textfile::encode(bookOf(2200, u"21480"_s), TextEncoding::Cp932));
+    ASSERT_EQ(::chmod(QFile::encodeName(book).constData(), 0600), 0);
+
+    const mode_t umask = ::umask(022);
+    QProcess child;
+    child.start(u"prlimit"_s, {u"--fsize=65536"_s, u"--"_s, QStringLiteral(PRICOTTA_SAVELOOP), dir.path()});
+    ASSERT_TRUE(child.waitForFinished());
+    ::umask(umask);
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().toStdString();
+
+    const QStringList left = temporaryFiles(dir.path());
+    ASSERT_EQ(left.size(), 1);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir.file(left[0])).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
     EXPECT_EQ(readAll(book), oldBook);
 }
 
