@@ -54,12 +54,23 @@ void PriceBook::removeRecord(qsizetype nameLine) {
     lines_.splice(nameLine, RecordLines, {});
 }
 
+bool PriceBook::isEmptySlot(qsizetype nameLine, int slot) const {
+    return lineView(dateLine(nameLine, slot)).isEmpty() && lineView(shopLine(nameLine, slot)).isEmpty() &&
+           lineView(priceLine(nameLine, slot)).isEmpty();
+}
+
 qsizetype PriceBook::FindProduct(const QString& name) const {
+    qsizetype ignoringCase = -1;
     for (qsizetype i = 1; i < count(); i += RecordLines) {
-        if (sameProductName(lines_.line(i), name))
+        const QStringView line = lines_.line(i);
+        if (!sameProductName(line, name))
+            continue;
+        if (line == name)
             return i;
+        if (ignoringCase < 0)
+            ignoringCase = i;
     }
-    return -1;
+    return ignoringCase;
 }
 
 QStringList PriceBook::productNames() const {

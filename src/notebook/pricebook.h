@@ -93,7 +93,14 @@ class PriceBook {
     // Removes the record; an incomplete one stays whole, with the list error for its last line.
     void removeRecord(qsizetype nameLine);
 
-    // The index of the first name line (1, 19, 37, ...) equal to `name` ignoring case, or -1.
+    // An unused slot as notebooks written by hand or by other programs leave it: its shop, price
+    // and date lines all empty (the program itself writes a date there). Raises the list error when
+    // a line is missing.
+    bool isEmptySlot(qsizetype nameLine, int slot) const;
+
+    // The index of the name line (1, 19, 37, ...) equal to `name`, or else of the first one equal
+    // ignoring case, or -1. A notebook may hold names that differ only in case (a hand edit, an
+    // older file): each finds its own product.
     qsizetype FindProduct(const QString& name) const;
     // The names of the selector: name lines up to the first empty one.
     QStringList productNames() const;

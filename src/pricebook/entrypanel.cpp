@@ -16,6 +16,7 @@
 #include "pricebook/selector.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -37,23 +38,33 @@ void EntryPanel::CBO_SYOMEIClick() {
     const qsizetype i = book_.FindProduct(c_.text(fmain::CBO_SYOMEI));
     if (i < 0)
         return;
+    // Every date is read before anything is shown, so that an error leaves no part of the product
+    // shown before in the panel.
+    const QDate today = ui_.today();
+    std::array<QDate, PriceSlots> dates;
     try {
-        const QDate today = ui_.today();
         for (int j = 1; j <= PriceSlots; ++j)
-            c_.setDate(fmain::DTP_(j), parseStoredDate(book_.date(i, j), today));
-        c_.setText(fmain::Memo1, book_.memo(i));
-        c_.setText(fmain::EDT_TEIKA, FormatPriceText(book_.standardPrice(i)));
-        for (int j = 1; j <= PriceSlots; ++j) {
-            c_.setText(fmain::CBO_MISE(j), book_.shop(i, j));
-            c_.setText(fmain::EDT_(j), FormatPriceText(book_.price(i, j)));
-        }
+            dates[j - 1] = book_.isEmptySlot(i, j) ? today : parseStoredDate(book_.date(i, j), today);
+        (void)book_.memo(i);
     } catch (const AppError&) {
-        // A whole record with a date that is not a date stays selected, so that it can still be
-        // deleted or renamed (an update refuses it with the same error). A record cut short by the
-        // end of the file is deselected: the panel now mixes two products.
+        // The panel is cleared. A whole record with a date that is not a date stays selected, so
+        // that it can still be deleted or renamed (an update refuses it with the same error); a
+        // record cut short by the end of the file is deselected.
+        const QString typedName = c_.text(fmain::EDT_SYOMEI);
+        ClearEntryPanel();
+        c_.setText(fmain::EDT_SYOMEI, typedName);
         if (i + RecordLines > book_.count())
             c_.setItemIndex(fmain::CBO_SYOMEI, -1);
         throw;
+    }
+    // An empty slot shows as a cleared one: no shop, no price, today's date.
+    for (int j = 1; j <= PriceSlots; ++j)
+        c_.setDate(fmain::DTP_(j), dates[j - 1]);
+    c_.setText(fmain::Memo1, book_.memo(i));
+    c_.setText(fmain::EDT_TEIKA, FormatPriceText(book_.standardPrice(i)));
+    for (int j = 1; j <= PriceSlots; ++j) {
+        c_.setText(fmain::CBO_MISE(j), book_.shop(i, j));
+        c_.setText(fmain::EDT_(j), FormatPriceText(book_.price(i, j)));
     }
     for (int j = 1; j <= PriceSlots; ++j) {
         c_.setFontColor(fmain::CBO_MISE(j), colors::Black);

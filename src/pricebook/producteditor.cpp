@@ -4,6 +4,7 @@
 
 #include "core/amount.h"
 #include "core/controls.h"
+#include "core/cp932.h"
 #include "core/dates.h"
 #include "core/names.h"
 #include "core/uiservices.h"
@@ -46,16 +47,23 @@ bool checkMemo(Controls& c, UiServices& ui) {
 }
 
 // A record as the panel holds it now, under `name`.
+// What the user typed, as it enters the notebook: the look-alikes that code page 932 lacks take
+// their code page 932 twins, so that a typed wave dash neither turns the file into UTF-8 nor makes
+// a name that looks like another but is not equal to it.
+QString typed(const Controls& c, const QString& control) {
+    return textfile::withCp932Twins(c.text(control));
+}
+
 QStringList panelRecord(const Controls& c, const QString& name) {
     QStringList record(RecordLines);
     record[RecordOffset::Name] = name;
-    record[RecordOffset::StandardPrice] = c.text(fmain::EDT_TEIKA);
+    record[RecordOffset::StandardPrice] = typed(c, fmain::EDT_TEIKA);
     for (int j = 1; j <= PriceSlots; ++j) {
-        record[RecordOffset::shop(j)] = c.text(fmain::CBO_MISE(j));
-        record[RecordOffset::price(j)] = c.text(fmain::EDT_(j));
+        record[RecordOffset::shop(j)] = typed(c, fmain::CBO_MISE(j));
+        record[RecordOffset::price(j)] = typed(c, fmain::EDT_(j));
         record[RecordOffset::date(j)] = formatStoredDate(c.date(fmain::DTP_(j)));
     }
-    record[RecordOffset::Memo] = c.text(fmain::Memo1);
+    record[RecordOffset::Memo] = typed(c, fmain::Memo1);
     return record;
 }
 
@@ -83,7 +91,7 @@ void ProductEditor::BTN_ADDClick() {
         ui_.warn(u"登録できるのはひとつのファイルにつき１００個までです"_s);
         return;
     }
-    const QString name = c_.text(fmain::EDT_SYOMEI);
+    const QString name = typed(c_, fmain::EDT_SYOMEI);
     if (name.isEmpty()) {
         ui_.warn(u"商品名が未入力です"_s);
         c_.setFocus(fmain::EDT_SYOMEI);
@@ -134,8 +142,10 @@ void ProductEditor::BTN_KOUSINClick() {
     // A record whose dates could not be shown left parts of another product in the panel: it is
     // refused with the same error as when it was picked.
     const QDate today = ui_.today();
-    for (int j = 1; j <= PriceSlots && i + RecordLines <= book_.count(); ++j)
-        parseStoredDate(book_.date(i, j), today);
+    for (int j = 1; j <= PriceSlots && i + RecordLines <= book_.count(); ++j) {
+        if (!book_.isEmptySlot(i, j))
+            parseStoredDate(book_.date(i, j), today);
+    }
 
     // An incomplete last record (a notebook made elsewhere) is refused whole rather than half
     // rewritten.
@@ -180,7 +190,7 @@ void ProductEditor::MN_SYOMEI_SYUClick() {
         ui_.inputBox(u"商品名の変更"_s, u"新しい商品名を入力して下さい"_s, oldName);
     if (!answer)
         return;
-    const QString& newName = *answer;
+    const QString newName = textfile::withCp932Twins(*answer);
     if (newName.isEmpty()) {
         ui_.warn(u"商品名に空白は使えません"_s);
         return;

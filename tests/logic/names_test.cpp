@@ -134,11 +134,11 @@ TEST(ProductNames, OrderIsQtsJapaneseCollationOrder) {
             return c < 0;
         return QString::compare(a, b, Qt::CaseSensitive) < 0;
     };
-    const QStringList pieces{u"ミルク"_s, u"ﾐﾙｸ"_s,  u"みるく"_s,  u"milk"_s,     u"Milk"_s,    u"ＭＩＬＫ"_s,
-                             u"牛乳"_s,   u"鰯"_s,   u"𠮷野家"_s,  u"か\u3099"_s,  u"が"_s,      u"カー"_s,
-                             u"かあ"_s,   u"ゝ"_s,   u"々"_s,     u"ヴ"_s,        u"１２"_s,    u"12"_s,
-                             u"2"_s,      u"-"_s,    u" "_s,      u"（大）"_s,    u"é"_s,       u"e\u0301"_s,
-                             u"ぁ"_s,     u"あ"_s,   u""_s,       u"アイスクリーム"_s};
+    const QStringList pieces{
+        u"ミルク"_s, u"ﾐﾙｸ"_s,    u"みるく"_s,   u"milk"_s, u"Milk"_s, u"ＭＩＬＫ"_s, u"牛乳"_s,
+        u"鰯"_s,     u"𠮷野家"_s, u"か\u3099"_s, u"が"_s,   u"カー"_s, u"かあ"_s,     u"ゝ"_s,
+        u"々"_s,     u"ヴ"_s,     u"１２"_s,     u"12"_s,   u"2"_s,    u"-"_s,        u" "_s,
+        u"（大）"_s, u"é"_s,      u"e\u0301"_s,  u"ぁ"_s,   u"あ"_s,   u""_s,         u"アイスクリーム"_s};
     QStringList names;
     for (const QString& a : pieces) {
         for (const QString& b : pieces)

@@ -1,5 +1,6 @@
 // Showing a product in the entry panel and clearing the panel.
 #include "pricebook/selector.h"
+#include "support/dialogdriver.h"
 #include "support/formfixture.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +63,10 @@ TEST_F(Panel, AnIncompleteLastRecordStopsAtTheFirstMissingLine) {
     EXPECT_EQ(ui.messages[0].kind, MsgKind::Stop);
     EXPECT_EQ(ui.messages[0].text,
               u"リストのインデックスが範囲を超えています (26)"_s); // slot 2's date, read first
-    EXPECT_EQ(controls.date(u"DTP_1"_s), QDate(2014, 5, 1));       // set before the missing line
-    EXPECT_EQ(controls.date(u"DTP_2"_s), QDate(2000, 1, 1));
-    EXPECT_EQ(controls.itemIndex(u"CBO_SYOMEI"_s), -1); // no half-shown product stays selected
+    // Nothing of the half-read record, nor of what the panel showed before, stays.
+    EXPECT_EQ(controls.date(u"DTP_1"_s), ui.todayDate);
+    EXPECT_EQ(controls.date(u"DTP_2"_s), ui.todayDate);
+    EXPECT_EQ(controls.itemIndex(u"CBO_SYOMEI"_s), -1);
 }
 
 // A product with a date that is not a date stays selected after the error, so the notebook can be
@@ -91,6 +93,61 @@ TEST_F(Panel, AnUnreadableDateIsReportedAndTheProductStaysSelectedForRepair) {
     form->click(u"SPD_SAKUJYO"_s);
     EXPECT_EQ(form->book().lines(), notebook({productLines(u"b"_s, u"7"_s)}));
     EXPECT_EQ(controls.items(u"CBO_SYOMEI"_s), QStringList{u"b"_s});
+}
+
+// Notebooks written by hand or by other programs leave an unused slot's three lines empty. Such a
+// slot shows as a cleared one, a price can be added to the product, and the update writes the date
+// the program writes for an unused slot; a date that is not a date still stops the pick, without
+// leaving the product shown before in the panel.
+TEST_F(Panel, HandMadeEmptySlotsAreEmptySlotsAndAnErrorLeavesNoOtherProductShown) {
+    QStringList handMade{u"卵"_s, u"250"_s, u"A店"_s, u"228"_s, u"2026/11/01"_s};
+    for (int j = 2; j <= PriceSlots; ++j)
+        handMade << QString() << QString() << QString();
+    handMade << QString();
+    QStringList badDate = productLines(u"米"_s, {}, u"B店"_s, u"2000"_s, u"いつか"_s);
+    const QStringList full =
+        productLines(u"牛乳"_s, u"198"_s, u"C店"_s, u"178"_s, u"2014/05/01"_s, u"メモ"_s);
+    load(notebook({full, handMade, badDate}));
+
+    pick(u"牛乳"_s);
+    pick(u"卵"_s);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(t(u"EDT_TEIKA"_s), u"250"_s);
+    EXPECT_EQ(t(u"CBO_MISE1"_s), u"A店"_s);
+    EXPECT_EQ(controls.date(u"DTP_1"_s), QDate(2026, 11, 1));
+    for (int j = 2; j <= PriceSlots; ++j) {
+        const QString n = QString::number(j);
+        EXPECT_EQ(t(u"CBO_MISE"_s + n), QString());
+        EXPECT_EQ(t(u"EDT_"_s + n), QString());
+        EXPECT_EQ(controls.date(u"DTP_"_s + n), ui.todayDate);
+    }
+    EXPECT_EQ(t(u"Memo1"_s), QString());
+
+    controls.setText(u"CBO_MISE2"_s, u"D店"_s);
+    controls.setText(u"EDT_2"_s, u"238"_s);
+    form->click(u"BTN_KOUSIN"_s);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'|').toStdString();
+    form->click(u"MN_SAVE"_s);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'|').toStdString();
+    const QStringList updated{u"卵"_s,   u"250"_s,        u"A店"_s,  u"228"_s,  u"2026/11/01"_s, u"D店"_s,
+                              u"238"_s,  u"2026/12/10"_s, QString(), QString(), u"2026/12/10"_s, QString(),
+                              QString(), u"2026/12/10"_s, QString(), QString(), u"2026/12/10"_s, QString()};
+    EXPECT_EQ(dir.read(u"b.txt"_s), cp932Lines(notebook({full, updated, badDate})));
+
+    // The year query reads the file without stopping at the empty slots.
+    ui.dialogScript = playing([](DialogDriver&) {});
+    form->click(u"SPD_1OLD"_s);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.contains(u"いつか"_s)) << ui.messages[0].text.toStdString();
+    ui.messages.clear();
+
+    pick(u"牛乳"_s);
+    pick(u"米"_s);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.contains(u"いつか"_s)) << ui.messages[0].text.toStdString();
+    for (const QString& control : {u"EDT_TEIKA"_s, u"CBO_MISE1"_s, u"EDT_1"_s, u"Memo1"_s})
+        EXPECT_EQ(t(control), QString()) << control.toStdString();
+    EXPECT_EQ(controls.date(u"DTP_1"_s), ui.todayDate);
 }
 
 TEST_F(Panel, TheSelectorListsNamesUpToTheFirstEmptyNameIgnoringCase) {

@@ -518,3 +518,73 @@ TEST_F(ProductEdit, DeletingTheOnlyProductLeavesTheMagicLine) {
 }
 
 } // namespace
+
+namespace {
+
+class TypedText : public ::testing::Test, public FormFixture {
+  protected:
+    void SetUp() override { start(); }
+};
+
+// Names that differ only in case (Ｔ and ｔ are the full-width capital and small t) come from hand
+// edits and older files: each is picked, updated and deleted as itself, never as the other.
+TEST_F(TypedText, NamesThatDifferOnlyInCaseStayTwoProducts) {
+    const QStringList before = notebook({productLines(u"Ｔシャツ"_s, u"1000"_s, u"A店"_s, u"900"_s),
+                                         productLines(u"ｔシャツ"_s, u"500"_s, u"B店"_s, u"450"_s)});
+    loadInto(*this, before);
+    pick(u"ｔシャツ"_s);
+    EXPECT_EQ(controls.text(u"EDT_TEIKA"_s), u"500"_s);
+    EXPECT_EQ(controls.text(u"CBO_MISE1"_s), u"B店"_s);
+    controls.setText(u"EDT_1"_s, u"400"_s);
+    form->click(u"BTN_KOUSIN"_s);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'|').toStdString();
+    pick(u"Ｔシャツ"_s);
+    EXPECT_EQ(controls.text(u"EDT_1"_s), u"900"_s);
+
+    QStringList expected = before;
+    expected[1 + 18 + 3] = u"400"_s;
+    EXPECT_EQ(form->book().lines(), expected);
+
+    pick(u"ｔシャツ"_s);
+    ui.buttons.enqueue(Yes);
+    form->click(u"SPD_SAKUJYO"_s);
+    EXPECT_EQ(form->book().lines(), expected.mid(0, 19));
+}
+
+// Linux input methods give characters that code page 932 lacks but has a twin of the same look.
+// Typed into the window they take the twin: the notebook stays code page 932, and a name typed with
+// the look-alike is the product already there.
+TEST_F(TypedText, LookAlikesTypedInTheWindowKeepTheNotebookCodePage932) {
+    const struct {
+        QString typed, stored;
+    } cases[] = {
+        {u"ケーキ〜"_s, u"ケーキ～"_s},
+        {u"温度−5"_s, u"温度－5"_s},
+        {u"A‖B"_s, u"A∥B"_s},
+        {u"a—b"_s, u"a―b"_s},
+        {u"1¢"_s, u"1￠"_s},
+        {u"2£"_s, u"2￡"_s},
+        {u"¬x"_s, u"￢x"_s},
+    };
+    loadInto(*this, notebook({}));
+    QStringList expected = notebook({});
+    for (const auto& c : cases) {
+        controls.setText(u"EDT_SYOMEI"_s, c.typed);
+        controls.setText(u"CBO_MISE1"_s, u"店"_s + c.typed);
+        controls.setText(u"Memo1"_s, c.typed);
+        form->click(u"BTN_ADD"_s);
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'|').toStdString();
+        QStringList record = productLines(c.stored, {}, u"店"_s + c.stored, {}, u"2026/12/10"_s, c.stored);
+        expected << record;
+    }
+    form->click(u"MN_SAVE"_s);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(dir.read(u"book.txt"_s), cp932Lines(expected));
+
+    // The same name typed again is the product already there.
+    controls.setText(u"EDT_SYOMEI"_s, u"ケーキ〜"_s);
+    form->click(u"BTN_ADD"_s);
+    EXPECT_EQ(ui.messageTexts(), QStringList{u"ケーキ～ という商品名はすでに登録済みです"_s});
+}
+
+} // namespace

@@ -73,8 +73,8 @@ TEST_F(Startup, ASecondCopyOpensItsWindowBesideTheFirst) {
         EXPECT_EQ(b.top, 82);
     }
     form.reset();
-    EXPECT_FALSE(QFileInfo::exists(programDir() + u"/.pricotta-window-0.lock"_s))
-        << "a closed copy's file goes";
+    EXPECT_EQ(dir.read(u"prog/.pricotta-window-0.lock"_s), "4242\nother\nhost\n")
+        << "a file this copy did not make stays";
     PlainControls nextControls(mainWindowSpec());
     FakeUi nextUi;
     MainForm next(nextControls, nextUi, programDir());

@@ -26,11 +26,12 @@ QString listError(qsizetype index) {
     return errors::listIndex(index).message();
 }
 
-TEST(FindProduct, IgnoresCaseOnlyAndFindsTheFirst) {
+TEST(FindProduct, FindsTheExactNameFirstThenTheFirstIgnoringCaseOnly) {
     PriceBook book;
     book.assign(notebook({productLines(u"milk"_s), productLines(u"Milk"_s), productLines(u"ミルク"_s),
                           productLines(QString()), productLines(u"ﾐﾙｸ"_s)}));
     EXPECT_EQ(book.FindProduct(u"MILK"_s), 1);
+    EXPECT_EQ(book.FindProduct(u"Milk"_s), 19);
     EXPECT_EQ(book.FindProduct(u"ミルク"_s), 37);
     EXPECT_EQ(book.FindProduct(u"ﾐﾙｸ"_s), 73); // reached past the empty name line
     EXPECT_EQ(book.FindProduct(u"みるく"_s), -1);
