@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 
 DialogWindow::DialogWindow(const WindowSpec& window, QWidget* owner) : QDialog(owner), window_(window) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -53,6 +54,15 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
                 findChild<QPushButton*>(QString::fromUtf16(c.name))->click();
                 return;
             }
+        }
+    }
+    // Enter on a focused image button (↑ and ↓ of 店名管理) is a click on it, as Enter on a push
+    // button is, and never falls through to the default button that closes the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QToolButton*>(focusWidget()); button && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
         }
     }
     // Without a cancel button Esc closes the window as its close box does.

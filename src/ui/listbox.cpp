@@ -59,6 +59,12 @@ int ListBox::widestTextAdvance() const {
 }
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    // The selection shows as strongly when the focus is elsewhere (on the buttons that move the
+    // selected entry, say): which entry a button acts on must be seen.
+    QPalette colours = palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    setPalette(colours);
     setUniformItemSizes(true);
     setItemDelegate(new UniformItems(*this));
     // Any change of the entries or of the font measures the widest text again when next asked.

@@ -105,6 +105,21 @@ TEST(ShopDialog, InputAndPositionFollowEveryChangeOfTheCurrentEntry) {
         EXPECT_TRUE(picks.isEmpty()) << picks.size();
         EXPECT_EQ(input.text(), QString());
         EXPECT_EQ(position.text(), u"7 番目"_s);
+
+        // Enter on a focused ↓ moves the entry as a click does; the dialog stays open with the
+        // unsaved order, and the entry that moves stays marked while the focus is on the button.
+        list.setCurrentRow(2);
+        auto& down = *dialog.findChild<QAbstractButton*>(u"SPD_L_DOWN"_s);
+        down.setFocus();
+        QTest::keyClick(&down, Qt::Key_Return);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(list.item(3)->text(), u"店3"_s);
+        EXPECT_EQ(list.currentRow(), 3);
+        ASSERT_TRUE(down.hasFocus());
+        const QImage shown = list.viewport()->grab().toImage();
+        const QRect entry = list.visualItemRect(list.item(3));
+        EXPECT_EQ(shown.pixelColor(entry.left() + 2, entry.center().y()),
+                  list.palette().color(QPalette::Active, QPalette::Highlight));
         dialog.findChild<QAbstractButton*>(u"OKBtn"_s)->click();
     });
     EXPECT_TRUE(ui.runDialog(run));
