@@ -9,7 +9,8 @@
 using namespace Qt::StringLiterals;
 
 QString defaultErrorText(const QString& message) {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
+    // A sentence that already ends with the Japanese full stop gets no second one.
+    if (!message.isEmpty() && message.back().unicode() > u'.' && message.back() != u'。')
         return message + u'.';
     return message;
 }

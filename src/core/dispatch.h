@@ -12,7 +12,7 @@ class UiServices;
 inline constexpr char16_t ApplicationTitle[] = u"Pricotta";
 
 // The text of the default error box: "." is appended when the message's last character
-// has a code above that of ".".
+// has a code above that of ".", unless it is the Japanese full stop "。".
 QString defaultErrorText(const QString& message);
 
 // Shows an error in the default error box.

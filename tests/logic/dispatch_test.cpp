@@ -5,6 +5,7 @@
 #include "support/formfixture.h"
 #include "support/qtprinters.h"
 
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <new>
@@ -27,6 +28,9 @@ TEST(Dispatch, EveryExceptionEndsItsHandlerWithAnErrorBoxAndNothingElse) {
          u"内部エラー: no control named EDT_6."_s},
         {"another standard exception", [] { throw std::runtime_error("壊れた"); }, u"内部エラー: 壊れた."_s},
         {"something that is no exception", [] { throw 42; }, u"内部エラー: 不明な例外."_s},
+        {"a message ending with a full stop",
+         [] { throw errors::fileCreate(u"/a.txt"_s, errors::systemReason(EACCES)); },
+         u"ファイル \"/a.txt\" を作成できません。アクセスが拒否されました。"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

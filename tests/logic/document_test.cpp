@@ -323,7 +323,7 @@ TEST_F(Document, AFileItsUserMayNotWriteIsRefusedBeforeAnythingIsWritten) {
             for (const auto& m : ui.messages) {
                 if (m.kind == MsgKind::Stop &&
                     (!m.text.startsWith(u"ファイル \""_s + k.file + u"\" を作成できません。"_s) ||
-                     !m.text.contains(k.reason)))
+                     !m.text.contains(k.reason) || m.text.endsWith(u"。."_s)))
                     return 2;
             }
             return form->dirty() == k.staysChanged ? 0 : 3;

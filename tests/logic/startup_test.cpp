@@ -196,7 +196,7 @@ TEST_F(Startup, ASettingsFileTooLargeIsKeptAsideAndAFreshOneWritten) {
         EXPECT_EQ(f.ui.messages[0].kind, MsgKind::Stop);
         EXPECT_EQ(f.ui.messages[0].text,
                   u"ファイル %1 は開けません。 ファイルが大きすぎます（1MBまで）。 \r\n\r\n"
-                  u"このファイルは %2 に名前を変えて残し、新しい設定ファイルを作りました。."_s.arg(
+                  u"このファイルは %2 に名前を変えて残し、新しい設定ファイルを作りました。"_s.arg(
                       f.settingsPath(), aside));
         EXPECT_EQ(b.left, 24);
         EXPECT_EQ(f.dir.read(QDir(f.dir.path()).relativeFilePath(aside)), huge);

@@ -221,7 +221,7 @@ TEST(HostileFiles, SettingsFileAtStartUpAndClosing) {
             // stays as it is.
             EXPECT_EQ(f.ui.messageTexts(),
                       QStringList{keptAside ? error + u"\r\n\r\nこのファイルは "_s + aside +
-                                                  u" に名前を変えて残し、新しい設定ファイルを作りました。."_s
+                                                  u" に名前を変えて残し、新しい設定ファイルを作りました。"_s
                                             : error});
             EXPECT_EQ(bounds.width, WindowBounds().width);
             f.ui.messages.clear();

@@ -4,9 +4,9 @@
 //   pricotta_saveloop FOLDER
 #include "app/mainform.h"
 #include "core/controltable.h"
-#include "support/plaincontrols.h"
 #include "core/textfile.h"
 #include "support/fakeui.h"
+#include "support/plaincontrols.h"
 
 #include <QCoreApplication>
 #include <QDir>

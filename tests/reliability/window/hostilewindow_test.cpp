@@ -91,11 +91,10 @@ TEST(HostileWindow, ASettingsFileTooLargeIsKeptAsideAndTheWindowCloses) {
     MessageBoxAnswerer answerer;
     MainWindow window(dir.path());
     window.show();
-    EXPECT_EQ(
-        answerer.texts,
-        QStringList{
-            u"ファイル %1 は開けません。 ファイルが大きすぎます（1MBまで）。 \r\n\r\n"
-            u"このファイルは %1.bad に名前を変えて残し、新しい設定ファイルを作りました。."_s.arg(settings)});
+    EXPECT_EQ(answerer.texts,
+              QStringList{u"ファイル %1 は開けません。 ファイルが大きすぎます（1MBまで）。 \r\n\r\n"
+                          u"このファイルは %1.bad に名前を変えて残し、新しい設定ファイルを作りました。"_s.arg(
+                              settings)});
     answerer.texts.clear();
     EXPECT_TRUE(window.close());
     EXPECT_EQ(answerer.texts, QStringList());
