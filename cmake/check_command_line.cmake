@@ -32,6 +32,13 @@ check(ja_JP.UTF-8 "a.txt;b.txt" 2 "^$" "開けるファイルは一つだけで�
 check(C "-platform;offscreen;-style;fusion;--version" 0 "^Pricotta ${version_regex}\n$" "")
 check(C "-platform;offscreen;a.txt;b.txt" 2 "^$" "only one file can be opened\nUsage: pricotta")
 check(C "-platform;offscreen;--verbose" 2 "^$" "unknown argument: --verbose\nUsage: pricotta")
+# Without a display a wrong command line is refused all the same, before the window needs one;
+# Qt's options are set aside for that, with their values.
+check(C "--bogus" 2 "^$" "^pricotta: unknown argument: --bogus\nUsage: pricotta")
+check(ja_JP.UTF-8 "-x" 2 "^$" "^pricotta: 使えない引数です: -x\n使い方: pricotta")
+check(C "-style;fusion;--reverse;--bogus" 2 "^$" "^pricotta: unknown argument: --bogus\nUsage: pricotta")
+check(C "-style=fusion;a.txt;-display;:9;b.txt" 2 "^$" "^pricotta: only one file can be opened\nUsage: pricotta")
+check(C "--help;-qwindowtitle;Pricotta" 0 "^Usage: pricotta" "^$")
 
 if(failures)
   list(JOIN failures "\n" text)

@@ -19,6 +19,7 @@ set(expected
   ${bin}/${LIBRARY_FROM_BIN}/libverinf14.so
   ${share}/applications/${DESKTOP_ID}.desktop
   ${share}/metainfo/${METAINFO_ID}.metainfo.xml
+  ${share}/mime/packages/pricotta-notebook.xml
   ${share}/icons/hicolor/scalable/apps/pricotta.svg
   ${share}/doc/pricotta/copyright
   ${bin}/pricotta-cli

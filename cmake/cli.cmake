@@ -53,6 +53,10 @@ target_compile_definitions(companion_tests PRIVATE PRICOTTA_CLI_PROGRAM="$<TARGE
 add_dependencies(companion_tests pricotta-cli)
 gtest_discover_tests(companion_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+# Where the window opens on a screen of 1600 x 1000 pixels at a scale factor of 2.
+add_test(NAME companion_placement_at_scale_2 COMMAND companion_tests --gtest_filter=CompanionPlacement.*
+  -platform offscreen:configfile=${PRICOTTA_SCALED_SCREEN})
+set_tests_properties(companion_placement_at_scale_2 PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=2;LC_ALL=C.UTF-8")
 
 if(PRICOTTA_BENCH)
   add_executable(pricotta_cli_bench bench/cli_bench.cpp)

@@ -35,6 +35,9 @@ install(TARGETS verinf14 LIBRARY DESTINATION ${PRICOTTA_INSTALL_LIBDIR})
 install(FILES resources/zorvan_00.html resources/お読み下さい.txt DESTINATION ${PRICOTTA_INSTALL_DATADIR})
 install(FILES ${PRICOTTA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PRICOTTA_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The notebook's own MIME type, which both desktop entries name; shared-mime-info's trigger builds
+# the database from it when the package is installed.
+install(FILES resources/linux/pricotta-notebook.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES resources/icons/pricotta.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 24 32 48 64 128 256)
   install(FILES resources/icons/pricotta_${size}.png
@@ -94,3 +97,17 @@ add_test(NAME install_tree COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_D
   -DLIBRARY_FROM_BIN=${PRICOTTA_LIBRARY_FROM_BIN} -DDESKTOP_ID=${PRICOTTA_DESKTOP_ID}
   -DMETAINFO_ID=${PRICOTTA_METAINFO_ID} -DVERSION=${PROJECT_VERSION} -DAPPSTREAMCLI=${APPSTREAMCLI}
   -P ${CMAKE_SOURCE_DIR}/cmake/check_install_tree.cmake)
+# The installed entries and the notebook's type as a desktop's menu and file manager read them
+# (GLib's gio, shared-mime-info's database; tools/setup.sh installs them).
+find_program(GIO gio)
+find_program(UPDATE_MIME_DATABASE update-mime-database)
+find_program(UPDATE_DESKTOP_DATABASE update-desktop-database)
+find_program(PGREP pgrep)
+add_test(NAME desktop_menu COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+  -DSTAGE=${CMAKE_BINARY_DIR}/menu-test -DBINDIR=${CMAKE_INSTALL_BINDIR} -DDATADIR=${CMAKE_INSTALL_DATADIR}
+  -DGIO=${GIO} -DUPDATE_MIME_DATABASE=${UPDATE_MIME_DATABASE}
+  -DUPDATE_DESKTOP_DATABASE=${UPDATE_DESKTOP_DATABASE} -DPGREP=${PGREP}
+  -DDESKTOP_ID=${PRICOTTA_DESKTOP_ID} -P ${CMAKE_SOURCE_DIR}/cmake/check_desktop_menu.cmake)
+if(NOT GIO OR NOT UPDATE_MIME_DATABASE OR NOT UPDATE_DESKTOP_DATABASE OR NOT PGREP)
+  set_tests_properties(desktop_menu PROPERTIES DISABLED TRUE)
+endif()

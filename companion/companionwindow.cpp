@@ -25,10 +25,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
@@ -88,6 +91,20 @@ CompanionWindow::CompanionWindow(QString filesFolder, CompanionDesktop desktop, 
     setWindowTitle(Title);
     build();
     replan();
+}
+
+void CompanionWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A window that does not fit the screen's free area, frame included, gets the room there is,
+    // in the middle of it: at a scale factor of 2 a screen of 1600 x 1000 pixels leaves 800 x 500.
+    // The frame is known here where Qt draws it; a window manager's own keeps its windows on.
+    const QRect area = screen()->availableGeometry();
+    if (area.contains(frameGeometry()))
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize fitted = size().boundedTo(area.size() - frame);
+    resize(fitted);
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, fitted + frame, area).topLeft());
 }
 
 void CompanionWindow::build() {
@@ -167,7 +184,7 @@ void CompanionWindow::build() {
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addLayout(body, 1);
-    resize(1000, 640);
+    resize(1000, 640); // the designed size; showEvent fits it to the screen
 
     setTabOrder(open, filter_);
     setTabOrder(filter_, productView_);

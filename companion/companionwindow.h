@@ -47,6 +47,10 @@ class CompanionWindow : public QWidget {
     // The list as printed: one A4 page for a list of 40 items.
     void printList(QPrinter& printer) const;
 
+  protected:
+    // Brings the window, frame included, onto its screen's free area.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void build();
     void fillProducts();

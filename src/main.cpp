@@ -26,13 +26,13 @@ int print(const CommandLineAnswer& answer) {
 
 int main(int argc, char** argv) {
     const bool japanese = messagesInJapanese();
-    // --version, --help and a wrong command line answer before anything needs a display; an
-    // option the program does not know may be one of Qt's, which only the application takes.
+    // --version, --help and a wrong command line answer before anything needs a display, judged
+    // on what remains once Qt's own options are set aside; the application then takes those.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLineAnswer first = answerCommandLine(arguments, japanese);
-    if (!first.openWindow && !first.unknownOption)
+    const CommandLineAnswer first = answerCommandLine(withoutQtOptions(arguments), japanese);
+    if (!first.openWindow)
         return print(first);
 
     keepLargeBlocksApart();

@@ -57,10 +57,8 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments, bool japanese)
         } else if (argument == u"--version" || argument == u"--help") {
             options << argument;
         } else {
-            CommandLineAnswer answer =
-                refusal((japanese ? u"使えない引数です: "_s : u"unknown argument: "_s) + argument, japanese);
-            answer.unknownOption = true;
-            return answer;
+            return refusal((japanese ? u"使えない引数です: "_s : u"unknown argument: "_s) + argument,
+                           japanese);
         }
     }
     if (options.size() + (files.isEmpty() ? 0 : 1) > 1)
@@ -78,4 +76,34 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments, bool japanese)
     if (!files.isEmpty())
         answer.fileToOpen = files.front();
     return answer;
+}
+
+QStringList withoutQtOptions(const QStringList& arguments) {
+    // Those of QGuiApplication, QApplication and the X11 platform that take a value in the next
+    // argument, and those that stand alone; Qt reads "--name" as "-name" too.
+    static const QStringList withValue{
+        u"platform"_s,    u"platformpluginpath"_s, u"platformtheme"_s, u"plugin"_s, u"qwindowgeometry"_s,
+        u"qwindowicon"_s, u"qwindowtitle"_s,       u"session"_s,       u"style"_s,  u"stylesheet"_s,
+        u"display"_s,     u"geometry"_s,           u"title"_s,         u"icon"_s,   u"name"_s,
+        u"visual"_s};
+    static const QStringList alone{u"reverse"_s, u"widgetcount"_s, u"testability"_s, u"nograb"_s,
+                                   u"dograb"_s};
+    static const QStringList withEquals{u"style"_s, u"stylesheet"_s, u"qmljsdebugger"_s};
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--") {
+            left << arguments.mid(i);
+            break;
+        }
+        const QString name = argument.startsWith(u"--"_s) ? argument.mid(2) : argument.mid(1);
+        const bool qtsOwn =
+            argument.startsWith(u'-') &&
+            (alone.contains(name) || (name.contains(u'=') && withEquals.contains(name.section(u'=', 0, 0))));
+        if (argument.startsWith(u'-') && withValue.contains(name))
+            ++i; // its value, if there is one
+        else if (!qtsOwn)
+            left << argument;
+    }
+    return left;
 }

@@ -11,11 +11,14 @@ struct CommandLineAnswer {
     int exitCode = 0;
     QString text; // printed instead of opening the window, ending in a line break
     bool toStandardError = false;
-    // The refusal names an option that is not the program's own; Qt may still know it.
-    bool unknownOption = false;
     QString fileToOpen; // the notebook to open, as named; empty for none
 };
 
 // `arguments` without the program's name; `japanese` picks the language of the texts. After "--"
 // every argument is a file name, also one that begins with "-".
 CommandLineAnswer answerCommandLine(const QStringList& arguments, bool japanese);
+
+// `arguments` less the options Qt's application takes for itself (-platform offscreen, -style=fusion,
+// --reverse, ...) with their values, up to a "--": what the program will be left with, known before
+// anything needs a display.
+QStringList withoutQtOptions(const QStringList& arguments);

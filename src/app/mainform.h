@@ -17,6 +17,7 @@
 #include "queries/queries.h"
 #include "shops/shopnames.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,7 +40,11 @@ class MainForm {
 
     // Start-up: settings, shop list, untitled notebook. Returns where the window goes.
     WindowBounds FormCreate();
-    // A request to close the window at the given position; true allows it.
+    // Where the window went after all, once fitted to the screen.
+    void windowPlaced(int left, int top);
+    // A request to close the window at the given position; true allows it. The position is
+    // stored only when it is not where the window was placed: a copy the user did not move
+    // leaves the stored place as it was.
     bool FormCloseQuery(int left, int top);
 
     // Runs the handler of a control's click through the dispatcher; for CBO_SYOMEI, a pick by the
@@ -140,6 +145,7 @@ class MainForm {
     SettingsReports settingsReports_;
     Document doc_;
     InstanceSlot instance_;
+    QPoint placedAt_; // where the window opened, for FormCloseQuery
 
     // The features, each on the window's controls, the platform and the state it needs.
     EntryPanel panel_;

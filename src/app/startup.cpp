@@ -37,6 +37,7 @@ WindowBounds MainForm::FormCreate() {
     const int copy = instance_.take(QFileInfo(iniFile_).path());
     bounds.top += copy * CopyOffset;
     bounds.left += copy * CopyOffset;
+    placedAt_ = QPoint(bounds.left, bounds.top);
     c_.setChecked(fmain::MN_ADD_OPTION, settings.readFlag(AddOptionSection, u"0"_s, true));
     lastShopIndex = 0;
     c_.setText(fmain::LBL_KEN, QString());
@@ -44,6 +45,10 @@ WindowBounds MainForm::FormCreate() {
     doc_.book.reset();
     dispatch(ui_, [this] { MN_NEWClick(false); });
     return bounds;
+}
+
+void MainForm::windowPlaced(int left, int top) {
+    placedAt_ = QPoint(left, top);
 }
 
 bool MainForm::FormCloseQuery(int left, int top) {
@@ -55,15 +60,19 @@ bool MainForm::FormCloseQuery(int left, int top) {
         showError(ui_, e.message());
         return false;
     }
-    // The position and the add option are written on every close attempt. The notebook is saved or
-    // dropped by now: a settings file that cannot be read or written is reported (once a run, however
-    // often the user comes back to close) and the close still follows the user's answer.
+    // The add option, and the position once the user has moved the window, are written on every
+    // close attempt: a copy opened beside another, or fitted to a smaller screen, that stays where it
+    // opened must not move the next start. The notebook is saved or dropped by now: a settings file
+    // that cannot be read or written is reported (once a run, however often the user comes back to
+    // close) and the close still follows the user's answer.
     dispatch(ui_, [&] {
         std::optional<SettingsFile> settings = loadSettingsShowingError(ui_, iniFile_, &settingsReports_);
         if (!settings)
             return;
-        settings->setValue(FormSection, u"LEFT"_s, QString::number(left));
-        settings->setValue(FormSection, u"TOP"_s, QString::number(top));
+        if (QPoint(left, top) != placedAt_) {
+            settings->setValue(FormSection, u"LEFT"_s, QString::number(left));
+            settings->setValue(FormSection, u"TOP"_s, QString::number(top));
+        }
         settings->writeFlag(AddOptionSection, u"0"_s, c_.checked(fmain::MN_ADD_OPTION));
         try {
             settings->save(iniFile_);

@@ -187,12 +187,13 @@ void MainWindow::applyBounds(const WindowBounds& bounds) {
     QList<QRect> screens;
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary)
-        screens << primary->geometry();
+        screens << primary->availableGeometry();
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (screen != primary)
-            screens << screen->geometry();
+            screens << screen->availableGeometry();
     }
     bounds_ = placeWindow(bounds, screens);
+    form_->windowPlaced(bounds_.left, bounds_.top);
     frameMargins_ = QSize(-1, -1);
     move(bounds_.left, bounds_.top);
     fitFrame();

@@ -14,12 +14,6 @@ constexpr qint64 TitleBarHeight = 24;
 constexpr qint64 GripWidth = 32;
 constexpr qint64 GripHeight = 8;
 
-int fittingSize(int saved, int fallback, int screensSize) {
-    if (saved <= 0)
-        return fallback;
-    return std::min(saved, std::max(screensSize, fallback));
-}
-
 // Whether a piece of the title bar large enough to grip lies on the screen. Computed in 64 bits:
 // the saved position may be anywhere an int reaches.
 bool titleBarOn(const QRect& screen, qint64 left, qint64 top, qint64 width) {
@@ -30,25 +24,36 @@ bool titleBarOn(const QRect& screen, qint64 left, qint64 top, qint64 width) {
     return across >= std::min(GripWidth, width) && down >= GripHeight;
 }
 
+// `wanted` moved, if need be, so that `length` from it lies within `from` to `from + room`.
+qint64 within(qint64 wanted, qint64 length, qint64 from, qint64 room) {
+    return std::max(from, std::min(wanted, from + room - length));
+}
+
 } // namespace
 
 WindowBounds placeWindow(const WindowBounds& saved, const QList<QRect>& screens) {
     const WindowBounds defaults;
-    QRect desktop;
-    for (const QRect& screen : screens)
-        desktop |= screen;
-
-    WindowBounds placed = saved;
-    placed.width = fittingSize(saved.width, defaults.width, desktop.width());
-    placed.height = fittingSize(saved.height, defaults.height, desktop.height());
-    const bool reachable = std::any_of(screens.begin(), screens.end(), [&](const QRect& screen) {
-        return titleBarOn(screen, saved.left, saved.top, placed.width);
+    const int width = saved.width > 0 ? saved.width : defaults.width;
+    const int height = saved.height > 0 ? saved.height : defaults.height;
+    if (screens.isEmpty())
+        return {defaults.left, defaults.top, width, height};
+    // The screen the title bar is on; else the primary one, at the default position there.
+    qint64 left = saved.left;
+    qint64 top = saved.top;
+    auto screen = std::find_if(screens.begin(), screens.end(), [&](const QRect& area) {
+        return titleBarOn(area, left, top, std::min(width, area.width()));
     });
-    if (!reachable) {
-        const QPoint origin = screens.isEmpty() ? QPoint() : screens.front().topLeft();
-        placed.left = origin.x() + defaults.left;
-        placed.top = origin.y() + defaults.top;
+    if (screen == screens.end()) {
+        screen = screens.begin();
+        left = qint64(screen->x()) + defaults.left;
+        top = qint64(screen->y()) + defaults.top;
     }
+    // Within that screen's free area, however large the saved size or the scale makes the window.
+    WindowBounds placed;
+    placed.width = std::min(width, screen->width());
+    placed.height = std::min(height, screen->height());
+    placed.left = int(within(left, placed.width, screen->x(), screen->width()));
+    placed.top = int(within(top, placed.height, screen->y(), screen->height()));
     return placed;
 }
 

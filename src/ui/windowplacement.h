@@ -1,5 +1,5 @@
-// Where windows open: the main window at the bounds read from the settings file, kept within what
-// a window can have on the screens there are; a dialog in the middle of its screen.
+// Where windows open: the main window at the bounds read from the settings file, moved and cut to
+// lie within the free area of a screen; a dialog in the middle of its screen.
 #pragma once
 
 #include "app/mainform.h"
@@ -9,10 +9,11 @@
 
 class QWidget;
 
-// `screens` holds the screens' rectangles, the primary screen first. A width or height of zero or
-// less gives the default size, and one larger than all screens together is cut to their size (never
-// below the default). A position that would leave the title bar off every screen gives the default
-// position on the primary screen; any other position is kept exactly.
+// `screens` holds the screens' available areas (without panels and docks), the primary screen first.
+// A width or height of zero or less gives the default size. The window goes to the screen its title
+// bar is on, or to the default position on the primary screen when it is on none; there it is cut
+// to the screen's size and moved as little as it takes to lie wholly on it. A window that fits where
+// it was saved is kept exactly there.
 WindowBounds placeWindow(const WindowBounds& saved, const QList<QRect>& screens);
 
 // Moves a dialog that is about to be shown to the middle of its screen.

@@ -16,25 +16,20 @@ TEST(CommandLine, AnswersVersionAndHelpAndRefusesTheRest) {
         QStringList arguments;
         bool japanese;
         int exitCode;
-        bool unknownOption; // Qt may know it: judged again once Qt has taken its own
-        QString start;      // how the text begins
+        QString start; // how the text begins
     } cases[] = {
-        {{u"--version"_s}, false, 0, false, u"Pricotta "_s + programVersion() + u'\n'},
-        {{u"--version"_s}, true, 0, false, u"Pricotta 価格メモ帳 バージョン "_s + programVersion() + u'\n'},
-        {{u"--help"_s}, false, 0, false, u"Usage: pricotta [FILE]\n       pricotta --help | --version\n"_s},
-        {{u"--help"_s}, true, 0, false, u"使い方: pricotta [ファイル]\n"_s},
-        {{u"-v"_s}, false, 2, true, u"pricotta: unknown argument: -v\nUsage: pricotta"_s},
-        {{u"a.txt"_s, u"-style"_s, u"fusion"_s}, false, 2, true, u"pricotta: unknown argument: -style\n"_s},
-        {{u"--help"_s, u"-x"_s}, false, 2, true, u"pricotta: unknown argument: -x\n"_s},
-        {{u"--version"_s, u"--help"_s}, false, 2, false, u"pricotta: too many arguments\n"_s},
-        {{u"--help"_s, u"book.txt"_s}, false, 2, false, u"pricotta: too many arguments\n"_s},
-        {{u"a.txt"_s, u"b.txt"_s}, false, 2, false, u"pricotta: only one file can be opened\n"_s},
-        {{u"a.txt"_s, u"--"_s, u"-b.txt"_s},
-         true,
-         2,
-         false,
-         u"pricotta: 開けるファイルは一つだけです\n使い方"_s},
-        {{u""_s}, false, 2, false, u"pricotta: unknown argument: \n"_s},
+        {{u"--version"_s}, false, 0, u"Pricotta "_s + programVersion() + u'\n'},
+        {{u"--version"_s}, true, 0, u"Pricotta 価格メモ帳 バージョン "_s + programVersion() + u'\n'},
+        {{u"--help"_s}, false, 0, u"Usage: pricotta [FILE]\n       pricotta --help | --version\n"_s},
+        {{u"--help"_s}, true, 0, u"使い方: pricotta [ファイル]\n"_s},
+        {{u"-v"_s}, false, 2, u"pricotta: unknown argument: -v\nUsage: pricotta"_s},
+        {{u"a.txt"_s, u"-style"_s, u"fusion"_s}, false, 2, u"pricotta: unknown argument: -style\n"_s},
+        {{u"--help"_s, u"-x"_s}, false, 2, u"pricotta: unknown argument: -x\n"_s},
+        {{u"--version"_s, u"--help"_s}, false, 2, u"pricotta: too many arguments\n"_s},
+        {{u"--help"_s, u"book.txt"_s}, false, 2, u"pricotta: too many arguments\n"_s},
+        {{u"a.txt"_s, u"b.txt"_s}, false, 2, u"pricotta: only one file can be opened\n"_s},
+        {{u"a.txt"_s, u"--"_s, u"-b.txt"_s}, true, 2, u"pricotta: 開けるファイルは一つだけです\n使い方"_s},
+        {{u""_s}, false, 2, u"pricotta: unknown argument: \n"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString() + (c.japanese ? " (ja)" : ""));
@@ -42,7 +37,6 @@ TEST(CommandLine, AnswersVersionAndHelpAndRefusesTheRest) {
         EXPECT_FALSE(answer.openWindow);
         EXPECT_EQ(answer.exitCode, c.exitCode);
         EXPECT_EQ(answer.toStandardError, c.exitCode != 0);
-        EXPECT_EQ(answer.unknownOption, c.unknownOption);
         EXPECT_TRUE(answer.text.startsWith(c.start)) << answer.text.toStdString();
         EXPECT_TRUE(answer.text.endsWith(u'\n'));
     }
@@ -65,6 +59,28 @@ TEST(CommandLine, OneFileNameOpensThatNotebookInTheWindow) {
         EXPECT_TRUE(answer.openWindow);
         EXPECT_EQ(answer.fileToOpen, c.file);
         EXPECT_TRUE(answer.text.isEmpty());
+    }
+}
+
+// What is judged before the application exists: Qt's options and their values are set aside,
+// everything else is kept for the program to judge, and after "--" nothing is taken.
+TEST(CommandLine, SetsQtsOwnOptionsAside) {
+    const struct {
+        QStringList arguments;
+        QStringList left;
+    } cases[] = {
+        {{u"-platform"_s, u"offscreen"_s, u"a.txt"_s}, {u"a.txt"_s}},
+        {{u"--style"_s, u"fusion"_s, u"-style=fusion"_s, u"-reverse"_s, u"--version"_s}, {u"--version"_s}},
+        {{u"-display"_s, u":0"_s, u"-qwindowtitle"_s, u"-x"_s, u"--bogus"_s}, {u"--bogus"_s}},
+        {{u"-stylesheet=a.qss"_s, u"-qmljsdebugger=port:1"_s, u"-widgetcount"_s}, {}},
+        {{u"-reverse=1"_s, u"-style"_s}, {u"-reverse=1"_s}},
+        {{u"a.txt"_s, u"--"_s, u"-platform"_s, u"x"_s}, {u"a.txt"_s, u"--"_s, u"-platform"_s, u"x"_s}},
+        {{u"-"_s, u"--"_s, u""_s, u"-help"_s}, {u"-"_s, u"--"_s, u""_s, u"-help"_s}},
+        {{u"platform"_s, u"-platformx"_s}, {u"platform"_s, u"-platformx"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(withoutQtOptions(c.arguments), c.left);
     }
 }
 

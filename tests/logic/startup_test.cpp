@@ -122,9 +122,9 @@ TEST_F(Startup, ClosingWithUnsavedChangesFollowsTheAnswer) {
     };
     // Yes on an untitled book opens the save dialog, which the fake cancels.
     for (const Case& c : {Case{Cancel, false}, Case{Yes, false}, Case{No, true}}) {
+        QFile::remove(settingsPath()); // the window opens at the default place, and is moved
         start();
         form->setDirty(true);
-        QFile::remove(settingsPath());
         ui.buttons.enqueue(c.answer);
         EXPECT_EQ(form->FormCloseQuery(1, 2), c.closes);
         ASSERT_EQ(ui.messages.size(), 1);
