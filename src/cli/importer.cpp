@@ -204,7 +204,7 @@ class Collector {
         result_.products.reserve(products_.size());
         for (Building& b : products_) {
             b.view.standardPrice =
-                b.view.standardPriceText.isEmpty() ? std::nullopt : ParseAmount(b.view.standardPriceText);
+                b.view.standardPriceText.isEmpty() ? std::nullopt : readAmountText(b.view.standardPriceText);
             // JSON keeps the order of a product's observations when they fit its slots as they
             // are, so that what export wrote reads back exactly.
             QList<Observation> combined = newestFive(b.view.observations);
@@ -251,7 +251,7 @@ class Collector {
             Observation o;
             o.shop = row.shop;
             o.priceText = row.price;
-            o.price = row.price.isEmpty() ? std::nullopt : ParseAmount(row.price);
+            o.price = row.price.isEmpty() ? std::nullopt : readAmountText(row.price);
             o.dateText = row.date;
             try {
                 o.date = parseStoredDate(row.date, today_);
