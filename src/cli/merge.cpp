@@ -178,23 +178,34 @@ QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incom
         if (!record.isEmpty())
             changed.insert(product, std::move(record));
     }
-    if (changed.isEmpty() && appended.isEmpty())
+    if (changed.isEmpty()) {
+        // Records added at the end move nothing.
+        for (const QStringList& record : appended)
+            target.insertRecord(target.count(), record);
         return notes;
+    }
 
-    QStringList lines;
-    lines.reserve(target.count() + appended.size() * RecordLines);
-    lines << target.line(0);
+    // The lines one after another with a line break after each (no line of a notebook holds one),
+    // cut into lines again once.
+    QString text;
+    text.reserve(target.textLines().textSize() + target.count() + appended.size() * 256);
+    const auto add = [&text](QStringView line) {
+        text += line;
+        text += u'\n';
+    };
+    add(target.lineView(0));
     for (qsizetype p = 0; p < ownCount; ++p) {
+        const qsizetype nameLine = PriceBook::nameLine(p);
         const auto found = changed.constFind(p);
-        if (found != changed.cend())
-            lines << *found;
-        else
-            lines << ownRecord(target, PriceBook::nameLine(p));
+        for (int k = 0; k < RecordLines; ++k)
+            add(found != changed.cend() ? QStringView((*found)[k]) : target.lineView(nameLine + k));
     }
     for (qsizetype i = PriceBook::nameLine(ownCount); i < target.count(); ++i)
-        lines << target.line(i);
-    for (const QStringList& record : appended)
-        lines << record;
-    target.assign(lines);
+        add(target.lineView(i));
+    for (const QStringList& record : appended) {
+        for (const QString& value : record)
+            add(value);
+    }
+    target.assign(TextLines::fromText(std::move(text)));
     return notes;
 }
