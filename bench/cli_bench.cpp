@@ -3,7 +3,9 @@
 // a multiple of the floor measured in the same run: reading the notebook file (the bytes, decoding,
 // splitting into lines). The counter x_floor is that multiple of process CPU time; the goal is at
 // most 3. Merge runs on two notebooks of 10,000 and of 100,000 products that share half their
-// names; its floor is reading both, and its time grows in step with the products.
+// names; its floor is reading both, and its time grows in step with the products. So do a merge
+// with a copy where every tenth product gained a price, a merge of two copies where every product
+// gained a different price, and import --into of 10,000 new prices into 100,000 products.
 // Run: build/pricotta_cli_bench
 #include "cli/command.h"
 #include "core/textfile.h"
@@ -171,6 +173,69 @@ void BM_Merge(benchmark::State& state) {
     state.counters["products"] = products;
 }
 
+// The notebook with a new price (shop, price, date) in slot `slot` of every `every`-th product.
+QStringList withNewPrices(QStringList lines, int every, int slot, const QString& shop) {
+    for (qsizetype p = 0; 1 + p * 18 < lines.size(); p += every) {
+        const qsizetype name = 1 + p * 18;
+        lines[name + 3 * slot - 1] = shop;
+        lines[name + 3 * slot] = u"123"_s;
+        lines[name + 3 * slot + 1] = u"2016/05/01"_s;
+    }
+    return lines;
+}
+
+// A merge with a copy of A where every tenth product gained a price.
+void BM_MergeTenthGained(benchmark::State& state) {
+    const int products = int(state.range(0));
+    QTemporaryDir dir;
+    const QString a = dir.filePath(u"a.txt"_s);
+    const QString b = dir.filePath(u"b.txt"_s);
+    textfile::writeFile(a, makeNotebook(products));
+    textfile::writeFile(b, withNewPrices(makeNotebook(products), 10, 1, u"新しい店"_s));
+    runCommand(state, {u"merge"_s, a, b, u"-o"_s, dir.filePath(u"c.txt"_s)}, {a, b});
+    state.counters["products"] = products;
+}
+
+// Two copies of the same products, each of which gained a different price on every product.
+void BM_MergeEachGainedOne(benchmark::State& state) {
+    const int products = int(state.range(0));
+    QTemporaryDir dir;
+    const QString a = dir.filePath(u"a.txt"_s);
+    const QString b = dir.filePath(u"b.txt"_s);
+    textfile::writeFile(a, withNewPrices(makeNotebook(products), 1, 1, u"A の店"_s));
+    textfile::writeFile(b, withNewPrices(makeNotebook(products), 1, 2, u"B の店"_s));
+    runCommand(state, {u"merge"_s, a, b, u"-o"_s, dir.filePath(u"c.txt"_s)}, {a, b});
+    state.counters["products"] = products;
+}
+
+// import --into of 10,000 rows, a new price each for every tenth product, into 100,000 products;
+// the notebook is written afresh before each run, outside the time.
+void BM_ImportInto(benchmark::State& state) {
+    const int products = int(state.range(0));
+    QTemporaryDir dir;
+    const QString target = dir.filePath(u"nb.txt"_s);
+    const QString csv = dir.filePath(u"new.csv"_s);
+    const QStringList original = makeNotebook(products);
+    QStringList rows{u"商品名,標準価格,店名,時価,記録日,メモ"_s};
+    for (int i = 0; i < products; i += 10)
+        rows << u"商品"_s + QString::number(i) + u" 牛乳,,新しい店,123,2016/05/01,"_s;
+    textfile::writeFile(csv, rows);
+    double command = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        textfile::writeFile(target, original);
+        state.ResumeTiming();
+        const double start = cpuSeconds();
+        CliEnvironment env;
+        env.today = QDate(2016, 6, 1);
+        if (runCli({u"import"_s, csv, u"--into"_s, target}, env) != 0)
+            state.SkipWithError("the command failed");
+        command += cpuSeconds() - start;
+    }
+    state.counters["cpu_s"] = benchmark::Counter(command, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = double(rows.size() - 1);
+}
+
 // The report at 10,000 products: its size (out_MB, under 3) and its time against reading the notebook.
 void BM_Report10k(benchmark::State& state) {
     QTemporaryDir dir;
@@ -189,5 +254,8 @@ BENCHMARK(BM_Cheapest)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Report)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Report10k)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Merge)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_MergeTenthGained)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_MergeEachGainedOne)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ImportInto)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 BENCHMARK_MAIN();

@@ -81,7 +81,12 @@ CompanionDesktop CompanionDesktop::real() {
         return save ? QFileDialog::getSaveFileName(parent, title, folder, filter)
                     : QFileDialog::getOpenFileName(parent, title, folder, filter);
     };
-    d.tell = [](QWidget* parent, const QString& text) { QMessageBox::warning(parent, Title, text); };
+    // File names and product names are shown as they are, never as markup or links.
+    d.tell = [](QWidget* parent, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, Title, text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     d.openInBrowser = openWithDesktopBrowser;
     return d;
 }
@@ -110,6 +115,7 @@ void CompanionWindow::showEvent(QShowEvent* event) {
 void CompanionWindow::build() {
     auto* open = button(u"ノートを開く(&O)..."_s, u"商品と価格を読むノートを選びます"_s);
     notebookLabel_ = new QLabel(u"ノートが開かれていません"_s);
+    notebookLabel_->setTextFormat(Qt::PlainText);
     notebookLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* top = new QHBoxLayout;
     top->addWidget(open);
@@ -153,6 +159,7 @@ void CompanionWindow::build() {
     planView_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     shops_->setMaximumWidth(200);
     summary_ = new QLabel;
+    summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     summary_->setFocusPolicy(Qt::StrongFocus);
@@ -406,9 +413,9 @@ bool CompanionWindow::loadList(const QString& path) {
     if (!list.unknown.isEmpty()) {
         QStringList message{u"ノートにない品がありました:"_s};
         for (const UnknownLine& u : list.unknown)
-            message << (u.closest.isEmpty() ? u"%1行目「%2」"_s.arg(u.line).arg(u.text)
-                                            : u"%1行目「%2」 もしかして: %3"_s.arg(u.line).arg(
-                                                  u.text, u.closest.join(u'、')));
+            message << (u.closest.isEmpty() ? u"%1行目「%2」"_s.arg(QString::number(u.line), u.text)
+                                            : u"%1行目「%2」 もしかして: %3"_s.arg(
+                                                  QString::number(u.line), u.text, u.closest.join(u'、')));
         desktop_.tell(this, message.join(u'\n'));
     }
     return true;

@@ -2,7 +2,8 @@
 
 #include "cli/language.h"
 
-#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -23,7 +24,9 @@ constexpr int PollMilliseconds = 50;
 } // namespace
 
 QString openWithDesktopBrowser(const QString& path) {
-    const QByteArray file = QFile::encodeName(path);
+    // A file:// address of the absolute path: a name such as "--version" or "https:x" is then never
+    // taken by xdg-open as an option or a web address.
+    const QByteArray file = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     char program[] = "xdg-open";
     char* argv[] = {program, const_cast<char*>(file.constData()), nullptr};
     pid_t pid = 0;
@@ -43,7 +46,7 @@ QString openWithDesktopBrowser(const QString& path) {
             if (WIFEXITED(status))
                 return localized(u"xdg-open が終了コード %1 で終わりました"_s,
                                  u"xdg-open ended with status %1"_s)
-                    .arg(WEXITSTATUS(status));
+                    .arg(QString::number(WEXITSTATUS(status)));
             return localized(u"xdg-open が異常終了しました"_s, u"xdg-open ended abnormally"_s);
         }
         const timespec pause{0, PollMilliseconds * 1000 * 1000L};

@@ -15,6 +15,14 @@ QString amountCell(const std::optional<Amount>& value) {
     return value ? formatDisplay(*value) : QString();
 }
 
+// The standard price less the cheapest, wider than an amount as the window takes it: two amounts
+// apart may lie beyond an amount's range.
+QString differenceCell(const std::optional<Amount>& standard, const std::optional<Amount>& cheapest) {
+    if (!standard || !cheapest)
+        return QString();
+    return formatDifferenceDisplay(AmountDifference(*standard) - *cheapest);
+}
+
 } // namespace
 
 TableData cheapestRows(const QList<NotebookProduct>& products, const std::optional<QString>& shop,
@@ -54,11 +62,8 @@ TableData cheapestRows(const QList<NotebookProduct>& products, const std::option
         QStringList row{v.name, cheapest ? formatDisplay(*cheapest) : u"記録なし"_s};
         if (!shop)
             row << shops.join(u'\n');
-        std::optional<Amount> difference;
-        if (cheapest && v.standardPrice)
-            difference = *v.standardPrice - *cheapest;
         row << (newest ? (newest->date ? formatStoredDate(*newest->date) : newest->dateText) : QString())
-            << amountCell(v.standardPrice) << amountCell(difference)
+            << amountCell(v.standardPrice) << differenceCell(v.standardPrice, cheapest)
             << (newest && newest->old ? u"古い"_s : QString());
         rows << row;
     }

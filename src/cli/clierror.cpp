@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 QString atLine(const QString& file, qsizetype line, const QString& reason) {
     if (line <= 0)
         return u"%1: %2"_s.arg(file, reason);
-    return localized(u"%1 %2行目: %3"_s, u"%1 line %2: %3"_s).arg(file).arg(line).arg(reason);
+    return localized(u"%1 %2行目: %3"_s, u"%1 line %2: %3"_s).arg(file, QString::number(line), reason);
 }
 
 void refuseData(const QString& file, qsizetype line, const QString& reason) {

@@ -23,11 +23,13 @@
 #include "core/textfile.h"
 #include "notebook/notebookfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QTemporaryFile>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -95,11 +97,10 @@ Arguments parseArguments(const QString& command, const QStringList& args, const 
         }
     }
     if (parsed.positional.size() != positionals)
-        usageError(localized(u"%1 には %2 個のファイルを指定します（%3 個あります）"_s,
-                             u"%1 takes %2 file name(s) (%3 given)"_s)
-                       .arg(command)
-                       .arg(positionals)
-                       .arg(parsed.positional.size()));
+        usageError(
+            localized(u"%1 には %2 個のファイルを指定します（%3 個あります）"_s,
+                      u"%1 takes %2 file name(s) (%3 given)"_s)
+                .arg(command, QString::number(positionals), QString::number(parsed.positional.size())));
     return parsed;
 }
 
@@ -180,9 +181,7 @@ void checkNotebookSize(const QString& path, const PriceBook& book) {
                       u"どのプログラムも読めないので書きませんでした"_s,
                       u"%1: the notebook would be %2 bytes, above the notebooks' limit of %3 bytes "
                       u"(64 MB); no program could read it, so it was not written"_s)
-                .arg(path)
-                .arg(size)
-                .arg(MaxNotebookBytes));
+                .arg(path, QString::number(size), QString::number(MaxNotebookBytes)));
 }
 
 void writeNotebook(const QString& path, const PriceBook& book) {
@@ -192,6 +191,34 @@ void writeNotebook(const QString& path, const PriceBook& book) {
     } catch (const AppError& e) {
         throw CliFailure(exitcode::Refused, messageOf(e));
     }
+}
+
+// A command that read a notebook whose last record is cut short writes what it could and ends with
+// status 1, so that a script notices the product left out.
+int readStatus(const LoadedNotebook& nb) {
+    return nb.cutShort ? exitcode::Refused : exitcode::Ok;
+}
+
+// The pages report --open writes without -o lie in a folder of the user's own under the temporary
+// folder; each run removes the pages there that the browser has had an hour to read. Empty when
+// the folder cannot be made, or is not the user's alone.
+QString reportFolder(const QString& temporaryFolder) {
+    const QString path = QDir(temporaryFolder).filePath(u"pricotta-cli-"_s + QString::number(::getuid()));
+    const QFileDevice::Permissions own =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    if (!QFileInfo::exists(path))
+        QDir().mkdir(path, own);
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid() ||
+        (info.permissions() & ~(own | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser)))
+        return QString();
+    constexpr qint64 PageLifeSeconds = 3600;
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-PageLifeSeconds);
+    for (const QFileInfo& page : QDir(path).entryInfoList({u"pricotta-report-*.html"_s}, QDir::Files)) {
+        if (page.lastModified() < old)
+            QFile::remove(page.filePath());
+    }
+    return path;
 }
 
 int monthsOption(const Arguments& a) {
@@ -234,7 +261,7 @@ class Runner {
                 printErr(localized(u"警告: "_s, u"warning: "_s) + w);
         }
         if (more > 0)
-            printErr(localized(u"警告: ほかに %1 件あります"_s, u"warning: %1 more"_s).arg(more));
+            printErr(localized(u"警告: ほかに %1 件あります"_s, u"warning: %1 more"_s).arg(countText(more)));
     }
 
     // Standard output, as it is made when the program writes it straight to its stream.
@@ -281,9 +308,10 @@ class Runner {
     void saveNotebook(const QString& path, const PriceBook& book) {
         if (!isStandardStream(path)) {
             writeNotebook(path, book);
-            printErr(localized(u"%1 に書き込みました（商品 %2 件）"_s, u"wrote %1 (%2 products)"_s)
-                         .arg(path)
-                         .arg(book.productCount()));
+            const qsizetype products = book.productCount();
+            printErr(localized(u"%1 に書き込みました（商品 %2 件）"_s, u"wrote %1 (%2)"_s)
+                         .arg(path, localized(countText(products),
+                                              countedEnglish(products, u"product"_s, u"products"_s))));
             return;
         }
         checkNotebookSize(localized(u"標準出力"_s, u"standard output"_s), book);
@@ -386,7 +414,7 @@ int Runner::exportCommand(const QStringList& args) {
     warn(warnings);
     if (toFile)
         writeOutput(*output, bytes);
-    return exitcode::Ok;
+    return readStatus(nb);
 }
 
 int Runner::importCommand(const QStringList& args) {
@@ -421,11 +449,12 @@ int Runner::importCommand(const QStringList& args) {
     const ImportedProducts imported = importProducts(inputName(csvPath), csv::decode(bytes), env_.today);
     warn(imported.warnings);
     if (check) {
-        out(localized(u"%1: 問題ありません（商品 %2 件、記録 %3 件）\n"_s,
-                      u"%1: no problems (%2 products, %3 prices)\n"_s)
-                .arg(inputName(csvPath))
-                .arg(imported.products.size())
-                .arg(imported.observations)
+        const qsizetype products = imported.products.size();
+        const qsizetype prices = imported.observations;
+        out(localized(u"%1: 問題ありません（商品 %2 件、記録 %3 件）\n"_s, u"%1: no problems (%2, %3)\n"_s)
+                .arg(inputName(csvPath),
+                     localized(countText(products), countedEnglish(products, u"product"_s, u"products"_s)),
+                     localized(countText(prices), countedEnglish(prices, u"price"_s, u"prices"_s)))
                 .toUtf8());
         return exitcode::Ok;
     }
@@ -436,8 +465,9 @@ int Runner::importCommand(const QStringList& args) {
     QStringList notes;
     if (output) {
         book.reset();
+        // A new notebook is one of code page 932 as far as its texts allow.
         for (const ProductView& p : products)
-            book.insertRecord(book.count(), recordLines(p, env_.today));
+            book.insertRecord(book.count(), recordLines(withCp932Twins(p), env_.today));
     } else {
         book = std::move(existing->book);
         QList<IncomingProduct> incoming;
@@ -495,7 +525,7 @@ int Runner::cheapestCommand(const QStringList& args) {
     checkShop(nb, a.value(u"--shop"_s));
     out(cheapestOutput(format, nb.products, a.value(u"--shop"_s), oldPriceCutOff(env_.today, months),
                        env_.terminalColumns));
-    return exitcode::Ok;
+    return readStatus(nb);
 }
 
 int Runner::staleCommand(const QStringList& args) {
@@ -508,7 +538,7 @@ int Runner::staleCommand(const QStringList& args) {
     const QList<StaleProduct> stale = staleProducts(nb.products, env_.today, months, a.value(u"--shop"_s));
     const TableData table = staleRows(stale, env_.today);
     out(formatOutput(format, table.columns, table.rows, env_.terminalColumns));
-    return exitcode::Ok;
+    return readStatus(nb);
 }
 
 int Runner::reportCommand(const QStringList& args) {
@@ -527,18 +557,22 @@ int Runner::reportCommand(const QStringList& args) {
     const QByteArray html = reportHtml(nb, QFileInfo(inputName(input)).fileName(), env_.today);
     if (!open) {
         writePlain(output, html);
-        return exitcode::Ok;
+        return readStatus(nb);
     }
     if (output) {
         writeOutput(*output, html);
     } else {
-        QTemporaryFile file(QDir(env_.temporaryFolder).filePath(u"pricotta-report-XXXXXX.html"_s));
+        const QString folder = reportFolder(env_.temporaryFolder);
+        QTemporaryFile file(QDir(folder).filePath(u"pricotta-report-XXXXXX.html"_s));
         file.setAutoRemove(false);
-        if (!file.open() || file.write(html) != html.size() || !file.flush())
+        if (folder.isEmpty() || !file.open() || file.write(html) != html.size() || !file.flush())
             throw CliFailure(exitcode::Refused,
                              localized(u"レポートを一時フォルダー %1 に書けません（%2）"_s,
                                        u"cannot write the report to the temporary folder %1 (%2)"_s)
-                                 .arg(env_.temporaryFolder, file.errorString()));
+                                 .arg(env_.temporaryFolder, folder.isEmpty()
+                                                                ? localized(u"専用のフォルダーを作れません"_s,
+                                                                            u"cannot make a private folder"_s)
+                                                                : file.errorString()));
         output = file.fileName();
         file.close();
     }
@@ -646,7 +680,7 @@ int Runner::planCommand(const QStringList& args) {
     else
         bytes = planText(plan).toUtf8();
     writePlain(output, bytes);
-    return list.unknown.isEmpty() ? exitcode::Ok : exitcode::Refused;
+    return list.unknown.isEmpty() ? readStatus(nb) : exitcode::Refused;
 }
 
 void Runner::checkShop(const LoadedNotebook& nb, const std::optional<QString>& shop) {
@@ -670,7 +704,10 @@ void Runner::checkShop(const LoadedNotebook& nb, const std::optional<QString>& s
     if (!guess.isEmpty())
         message += guess;
     else if (!shops.isEmpty())
-        message += localized(u"（記録のある店は %1 店）"_s, u" (%1 shops have prices)"_s).arg(shops.size());
+        message +=
+            localized(u"（記録のある店は %1 店）"_s, u" (%1)"_s)
+                .arg(localized(countText(shops.size()),
+                               countedEnglish(shops.size(), u"shop has prices"_s, u"shops have prices"_s)));
     throw CliFailure(exitcode::Refused, message);
 }
 

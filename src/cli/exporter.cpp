@@ -51,7 +51,8 @@ void csvField(Utf8Buffer& out, const ExportColumn& column, const StoredField& f,
     }
 }
 
-// A JSON value: amounts as whole numbers, dates as yyyy-mm-dd; what does not read is null.
+// A JSON value: amounts as whole numbers, dates as yyyy-mm-dd, a date that does not read as
+// stored; an amount that does not read is null.
 void jsonField(Utf8Buffer& out, const ExportColumn& column, const StoredField& f, const LoadedNotebook& nb,
                QStringList& warnings) {
     switch (column.kind) {
@@ -70,6 +71,9 @@ void jsonField(Utf8Buffer& out, const ExportColumn& column, const StoredField& f
         if (f.date) {
             out << '"';
             out.date(*f.date, '-') << '"';
+        } else if (!f.text.isEmpty()) {
+            warnDate(f, nb, warnings);
+            out.jsonString(f.text);
         } else {
             warnDate(f, nb, warnings);
             out << "null";

@@ -32,15 +32,17 @@ Pricotta のノート（1 行目が zorvandata のテキストファイル）を
       見出しの列は警告を一度出して読みません）または export --format json の JSON から
       ノートを作ります（-o）。--into は既存のノートに加えます（下の「まとめ方」）。
       --check は確かめるだけで何も書きません。行は商品名ごとにまとめます（大文字と
-      小文字は区別しません）。時価と標準価格は本体の金額の入力と同じ規則で確かめ
+      小文字の違う名前は別の商品です）。時価と標準価格は本体の金額の入力と同じ規則で確かめ
       （「1,280」は 1280、「98.5」は本体と同じく 98 に丸め、丸めたことを示します）、
-      記録日は本体と同じ規則か「2014-05-01」の形で読みます。店名も時価もない行は
+      記録日は本体と同じ規則か「2014-05-01」の形で読みます（読めない記録日は警告を
+      出してそのまま記録します）。店名も時価もない行は
       記録なしの商品です。受け付けられない行が一つでもあれば、その行をすべて
       （100 行まで、あとは数）行番号と理由とともに示して何も書きません。
 
   merge A B -o C
       ノート A と B をまとめて C に書きます（C は A や B と同じでも構いません）。
-      商品は名前で対応させます（大文字と小文字は区別しません）。標準価格とメモは A の
+      商品は名前で対応させます（同じ名前を先に、なければ大文字と小文字だけ違う名前）。
+      同じノートの二つの商品を一つにすることはありません。標準価格とメモは A の
       ものを使い、A が空なら B のものを使います。両方にあって違う場合は、商品ごとに
       1 行、標準エラー出力に書きます。B にしかない商品は、そのまま最後に加えます。
 
@@ -89,7 +91,9 @@ Pricotta のノート（1 行目が zorvandata のテキストファイル）を
   1 商品の記録は %1 件までです。同じ記録（店名・時価・記録日がすべて同じ）は 1 件に
   します。加わる記録があれば、両方の記録を記録日の順に並べ、新しいものから %1 件を残し、
   古いものから順に欄 1〜%1 に入れます。空いた欄の日付は今日です（本体で欄を消したときと
-  同じ）。記録日が同じ記録は、来た順（A または取り込み先が先、CSV では行の順）を
+  同じ）。コードページ 932 のノートに入る 〜 − ‖ — ¢ £ ¬ は同じ形の
+  ～ － ∥ ― ￠ ￡ ￢ にして、ノートをコードページ 932 のまま保ちます。名前も
+  そうしてから比べます。記録日が同じ記録は、来た順（A または取り込み先が先、CSV では行の順）を
   保ちます。加わる記録のない商品は、欄の順も含めてそのままです。
 
 その他:
@@ -99,7 +103,8 @@ Pricotta のノート（1 行目が zorvandata のテキストファイル）を
 終了コード:
   0  成功
   1  データを受け付けられない（ファイル名・行・理由を表示します）、
-     ファイルを読めない・書けない、ブラウザーで開けない
+     ファイルを読めない・書けない、ブラウザーで開けない、ノートの最後の商品が
+     途中で切れている（読めた商品で出力します）
   2  使い方の誤り
 )"_s,
                      uR"(Usage: pricotta-cli COMMAND [ARGUMENTS] [OPTIONS]
@@ -132,16 +137,19 @@ Commands:
       come in any order and every column but 商品名 may be left out; columns of other
       titles are not read, with one warning) or from the JSON of export --format json.
       --into adds to an existing notebook (see "Merging" below). --check only checks and
-      writes nothing. Rows are grouped into products by name, ignoring case. Prices and
+      writes nothing. Rows are grouped into products by name (names that differ in case
+      are two products). Prices and
       standard prices are checked as the window checks an amount ("1,280" is 1280, "98.5"
       is rounded to 98 as the window rounds it, and the rounding is reported); dates are
-      read as the window reads them or as "2014-05-01". A row with neither shop nor price
+      read as the window reads them or as "2014-05-01" (a date that does not read is kept
+      as it stands, with a warning). A row with neither shop nor price
       is a product without prices. If any row cannot be taken, every such row is listed
       (up to 100, then a count) with its line and the reason, and nothing is written.
 
   merge A B -o C
-      Merges notebooks A and B and writes C (C may be A or B). Products match by name,
-      ignoring case. The standard price and the memo are A's, or B's where A's is empty;
+      Merges notebooks A and B and writes C (C may be A or B). Products match by name: the
+      same name first, else one that differs only in case; two products of one notebook
+      are never merged into one. The standard price and the memo are A's, or B's where A's is empty;
       where both have different ones, one line per product says so on standard error.
       Products only B has are added at the end as they are.
 
@@ -197,7 +205,10 @@ Merging (import, import --into, merge):
   newest %1 are kept and put in slots 1 to %1 oldest first. An empty slot's date is today (as
   when the window clears a slot). Prices of the same date keep the order they came in
   (A, or the notebook added to, first; in a CSV the order of the rows). A product to which
-  no price is added is left as it is, the order of its slots included.
+  no price is added is left as it is, the order of its slots included. Text entering a
+  code page 932 notebook takes the code page 932 character of the same look for
+  〜 − ‖ — ¢ £ ¬ (～ － ∥ ― ￠ ￡ ￢), so the notebook stays code page 932; names are
+  compared after that.
 
 Other:
   -h, --help     shows this help
@@ -206,7 +217,8 @@ Other:
 Exit status:
   0  success
   1  data refused (the file, the line and the reason are shown), a file that cannot be
-     read or written, or a browser that cannot be opened
+     read or written, a browser that cannot be opened, or a notebook whose last product
+     is cut short (the output is made of the products read)
   2  a usage error
 )"_s)
         .arg(PriceSlots);

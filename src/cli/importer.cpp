@@ -40,7 +40,7 @@ struct Source {
 
     QString at(qsizetype row, const QString& reason) const {
         if (json)
-            return u"%1 products[%2]: %3"_s.arg(name).arg(row).arg(reason);
+            return u"%1 products[%2]: %3"_s.arg(name, QString::number(row), reason);
         return atLine(name, row, reason);
     }
 };
@@ -146,9 +146,12 @@ ImportedRow readRow(const Source& source, qsizetype at, const ImportedRow& field
         try {
             row.date = formatStoredDate(parseStoredDate(storedDateForm(dateText), today));
         } catch (const AppError&) {
-            refuseRow(source, at,
-                      localized(u"%1: '%2' は正しい日付ではありません"_s, u"%1: '%2' is not a valid date"_s)
-                          .arg(title(Column::Date), shortened(dateText)));
+            // A date a notebook holds that does not read (export writes it as stored) comes back
+            // as it went out, as the window keeps it.
+            warnings << source.at(at, localized(u"%1: '%2' は正しい日付ではありません。そのまま記録します"_s,
+                                                u"%1: '%2' is not a valid date; it is kept as it stands"_s)
+                                          .arg(title(Column::Date), shortened(dateText)));
+            row.date = dateText;
         }
     }
     return row;
@@ -160,7 +163,8 @@ struct Building {
     qsizetype memoRow = 0;
 };
 
-// Rows grouped into products by name ignoring case.
+// Rows grouped into products by name: names that differ in case are two products, as in a
+// notebook that holds both; 〜 and its code page 932 twin ～ name one product.
 class Collector {
   public:
     Collector(Source source, const QDate& today) : source_(std::move(source)), today_(today) {}
@@ -188,17 +192,19 @@ class Collector {
         if (refusedCount_ > 0) {
             QStringList lines = refused_;
             if (refusedCount_ > refused_.size())
-                lines << localized(u"ほかに %1 行を受け付けられません"_s, u"%1 more rows cannot be taken"_s)
-                             .arg(refusedCount_ - refused_.size());
+                lines << localized(u"ほかに %1 行を受け付けられません"_s, u"%1 cannot be taken"_s)
+                             .arg(localized(countText(refusedCount_ - refused_.size()),
+                                            countedEnglish(refusedCount_ - refused_.size(), u"more row"_s,
+                                                           u"more rows"_s)));
             lines << localized(u"受け付けられない行が %1 行あるので、何も書きません"_s,
                                u"rows that cannot be taken: %1; nothing is written"_s)
-                         .arg(refusedCount_);
+                         .arg(countText(refusedCount_));
             throw CliFailure(exitcode::Refused, lines.join(u'\n'));
         }
         result_.products.reserve(products_.size());
         for (Building& b : products_) {
             b.view.standardPrice =
-                b.view.standardPriceText.isEmpty() ? std::nullopt : ParseAmount(b.view.standardPriceText);
+                b.view.standardPriceText.isEmpty() ? std::nullopt : readAmountText(b.view.standardPriceText);
             // JSON keeps the order of a product's observations when they fit its slots as they
             // are, so that what export wrote reads back exactly.
             QList<Observation> combined = newestFive(b.view.observations);
@@ -231,7 +237,7 @@ class Collector {
     }
 
     void take(qsizetype at, const ImportedRow& row) {
-        const QString key = row.name.toCaseFolded();
+        const QString key = textfile::withCp932Twins(row.name);
         auto found = byName_.constFind(key);
         const bool isNew = found == byName_.cend();
         Building candidate;
@@ -245,9 +251,13 @@ class Collector {
             Observation o;
             o.shop = row.shop;
             o.priceText = row.price;
-            o.price = row.price.isEmpty() ? std::nullopt : ParseAmount(row.price);
+            o.price = row.price.isEmpty() ? std::nullopt : readAmountText(row.price);
             o.dateText = row.date;
-            o.date = parseStoredDate(row.date, today_);
+            try {
+                o.date = parseStoredDate(row.date, today_);
+            } catch (const AppError&) {
+                o.date = std::nullopt;
+            }
             b.view.observations << o;
             ++result_.observations;
         }
@@ -284,10 +294,10 @@ ImportedProducts importCsv(const QString& path, QStringView text, const QDate& t
                         [](const QString& f) { return f.isEmpty(); }))
             continue; // a blank line, or a row a spreadsheet left with empty cells only
         if (record.fields.size() != layout.count) {
-            collector.refuse(record.line, localized(u"欄が %1 個あります（見出しは %2 個）"_s,
-                                                    u"%1 fields (the titles are %2)"_s)
-                                              .arg(record.fields.size())
-                                              .arg(layout.count));
+            collector.refuse(
+                record.line,
+                localized(u"欄が %1 個あります（見出しは %2 個）"_s, u"%1 fields (the titles are %2)"_s)
+                    .arg(QString::number(record.fields.size()), QString::number(layout.count)));
             continue;
         }
         ImportedRow row;
@@ -324,8 +334,7 @@ ImportedProducts importJson(const QString& name, QStringView text, const QDate& 
         refuseData(name, 0,
                    localized(u"JSON として読めません（%1 文字目: %2）"_s,
                              u"cannot be read as JSON (character %1: %2)"_s)
-                       .arg(error.offset + 1)
-                       .arg(error.errorString()));
+                       .arg(QString::number(error.offset + 1), error.errorString()));
     const QJsonValue products = doc.object().value(u"products"_s);
     if (!products.isArray())
         refuseData(name, 0,

@@ -1,5 +1,7 @@
 #include "cli/language.h"
 
+#include "core/amount.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,6 +20,15 @@ Language messageLanguage() {
 
 QString localized(const QString& japanese, const QString& english) {
     return chosen == Language::Japanese ? japanese : english;
+}
+
+QString countText(qint64 count) {
+    const QString digits = QString::number(count < 0 ? -count : count);
+    return groupThousands(digits, count < 0);
+}
+
+QString countedEnglish(qint64 count, const QString& singular, const QString& plural) {
+    return countText(count) + u' ' + (count == 1 ? singular : plural);
 }
 
 QString joinedNames(const QStringList& names) {

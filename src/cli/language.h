@@ -14,5 +14,10 @@ Language messageLanguage();
 // One message in the language chosen: each message is written once, as its pair.
 QString localized(const QString& japanese, const QString& english);
 
+// A count in a message, its digits grouped by three as amounts are: 10,000.
+QString countText(qint64 count);
+// "1 product", "2 products": an English noun after a count; Japanese counts take no plural.
+QString countedEnglish(qint64 count, const QString& singular, const QString& plural);
+
 // Names listed in a message: "a、b" or "a, b".
 QString joinedNames(const QStringList& names);

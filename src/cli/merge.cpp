@@ -3,6 +3,7 @@
 #include "cli/clierror.h"
 #include "cli/language.h"
 #include "cli/observations.h"
+#include "core/cp932.h"
 #include "core/dates.h"
 
 #include <QHash>
@@ -11,27 +12,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Case folding gives the same classes as the name comparison that ignores case.
-QString nameKey(const QString& name) {
-    return name.toCaseFolded();
-}
-
 bool sameAmountText(const QString& a, const QString& b) {
-    const std::optional<Amount> x = ParseAmount(a);
-    const std::optional<Amount> y = ParseAmount(b);
+    const std::optional<Amount> x = readAmountText(a);
+    const std::optional<Amount> y = readAmountText(b);
     if (x && y)
         return *x == *y;
     return a == b;
 }
 
-void rewriteSlots(PriceBook& book, qsizetype nameLine, const QList<Observation>& observations,
-                  const QDate& today) {
+void writeSlots(QStringList& record, const QList<Observation>& observations, const QDate& today) {
     for (int j = 1; j <= PriceSlots; ++j) {
         const bool filled = j <= observations.size();
-        book.setLine(PriceBook::shopLine(nameLine, j), filled ? observations[j - 1].shop : QString());
-        book.setLine(PriceBook::priceLine(nameLine, j), filled ? observations[j - 1].priceText : QString());
-        book.setLine(PriceBook::dateLine(nameLine, j),
-                     filled ? observations[j - 1].dateText : formatStoredDate(today));
+        record[RecordOffset::shop(j)] = filled ? observations[j - 1].shop : QString();
+        record[RecordOffset::price(j)] = filled ? observations[j - 1].priceText : QString();
+        record[RecordOffset::date(j)] = filled ? observations[j - 1].dateText : formatStoredDate(today);
     }
 }
 
@@ -46,37 +40,121 @@ bool bringsNewObservation(const QList<Observation>& own, const QList<Observation
     return false;
 }
 
+// Whether the notebook is written in code page 932 as it stands.
+bool isCp932(const PriceBook& book) {
+    bool ok = false;
+    textfile::encodeCp932(book.textLines().joined(), &ok);
+    return ok;
+}
+
+} // namespace
+
+ProductView withCp932Twins(ProductView view) {
+    view.name = textfile::withCp932Twins(view.name);
+    view.standardPriceText = textfile::withCp932Twins(view.standardPriceText);
+    view.memo = textfile::withCp932Twins(view.memo);
+    for (Observation& o : view.observations) {
+        o.shop = textfile::withCp932Twins(o.shop);
+        o.priceText = textfile::withCp932Twins(o.priceText);
+        o.dateText = textfile::withCp932Twins(o.dateText);
+    }
+    return view;
+}
+
+namespace {
+
+QStringList withTwins(QStringList lines) {
+    for (QString& line : lines)
+        line = textfile::withCp932Twins(line);
+    return lines;
+}
+
+// The target's products by name: exactly (after the code page 932 twins) and ignoring case. Each
+// product takes at most one incoming product, and a product appended by the merge takes none: two
+// products of one notebook are never merged into one.
+class TargetNames {
+  public:
+    explicit TargetNames(const PriceBook& book) : taken_(book.productCount(), false) {
+        for (qsizetype p = 0; p < book.productCount(); ++p) {
+            const QString name = textfile::withCp932Twins(book.lineView(PriceBook::nameLine(p)));
+            exact_[name] << p;
+            folded_[name.toCaseFolded()] << p;
+        }
+    }
+
+    // The product the name goes into: an exact match first, then one ignoring case; -1 for none.
+    qsizetype take(const QString& name) {
+        const QString key = textfile::withCp932Twins(name);
+        qsizetype p = firstFree(exact_.value(key));
+        if (p < 0)
+            p = firstFree(folded_.value(key.toCaseFolded()));
+        if (p >= 0)
+            taken_[p] = true;
+        return p;
+    }
+
+  private:
+    qsizetype firstFree(const QList<qsizetype>& products) const {
+        for (const qsizetype p : products) {
+            if (!taken_[p])
+                return p;
+        }
+        return -1;
+    }
+
+    QHash<QString, QList<qsizetype>> exact_;
+    QHash<QString, QList<qsizetype>> folded_;
+    QList<bool> taken_;
+};
+
+QStringList ownRecord(const PriceBook& book, qsizetype nameLine) {
+    QStringList record;
+    record.reserve(RecordLines);
+    for (int k = 0; k < RecordLines; ++k)
+        record << book.line(nameLine + k);
+    return record;
+}
+
 } // namespace
 
 QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incoming, const MergeSides& sides,
                           const QDate& today) {
-    // From the last record to the first, so that of two names equal but for case the first wins.
-    QHash<QString, qsizetype> nameLines;
-    for (qsizetype p = target.productCount() - 1; p >= 0; --p)
-        nameLines.insert(nameKey(target.name(PriceBook::nameLine(p))), PriceBook::nameLine(p));
+    const bool cp932 = isCp932(target);
+    const qsizetype ownCount = target.productCount();
+    TargetNames names(target);
+    // The records that change, by product, and the ones appended: the notebook is rebuilt once at
+    // the end, since changing a line in place moves every line after it.
+    QHash<qsizetype, QStringList> changed;
+    QList<QStringList> appended;
 
     QStringList notes;
-    for (const IncomingProduct& in : incoming) {
-        const QString key = nameKey(in.view.name);
-        const auto found = nameLines.constFind(key);
-        if (found == nameLines.cend()) {
-            const qsizetype nameLine = target.count();
+    for (const IncomingProduct& original : incoming) {
+        const IncomingProduct in =
+            cp932 ? IncomingProduct{withCp932Twins(original.view), withTwins(original.record)} : original;
+        const qsizetype product = names.take(in.view.name);
+        if (product < 0) {
             if (!in.record.isEmpty()) {
-                target.insertRecord(nameLine, in.record);
+                appended << in.record;
             } else {
                 ProductView normalised = in.view;
                 normalised.observations = newestFive(in.view.observations);
-                target.insertRecord(nameLine, recordLines(normalised, today));
+                appended << recordLines(normalised, today);
             }
-            nameLines.insert(key, nameLine);
             continue;
         }
 
-        const qsizetype nameLine = *found;
+        const qsizetype nameLine = PriceBook::nameLine(product);
         const ProductView own = viewProduct(target, nameLine, today);
         const QString& name = own.name;
+        QStringList record;
+        const auto edit = [&]() -> QStringList& {
+            if (record.isEmpty())
+                record = ownRecord(target, nameLine);
+            return record;
+        };
         if (own.standardPriceText.isEmpty()) {
-            target.setLine(PriceBook::standardPriceLine(nameLine), in.view.standardPriceText);
+            if (!in.view.standardPriceText.isEmpty())
+                edit()[RecordOffset::StandardPrice] = in.view.standardPriceText;
         } else if (!in.view.standardPriceText.isEmpty() &&
                    !sameAmountText(own.standardPriceText, in.view.standardPriceText)) {
             notes << localized(
@@ -86,7 +164,8 @@ QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incom
                               in.view.standardPriceText);
         }
         if (own.memo.isEmpty()) {
-            target.setLine(PriceBook::memoLine(nameLine), in.view.memo);
+            if (!in.view.memo.isEmpty())
+                edit()[RecordOffset::Memo] = in.view.memo;
         } else if (!in.view.memo.isEmpty() && own.memo != in.view.memo) {
             notes << localized(
                          u"「%1」のメモが違います: %2 は「%3」、%4 は「%5」。%2 の値を残しました"_s,
@@ -95,7 +174,38 @@ QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incom
                               shortened(in.view.memo));
         }
         if (bringsNewObservation(own.observations, in.view.observations))
-            rewriteSlots(target, nameLine, newestFive(own.observations + in.view.observations), today);
+            writeSlots(edit(), newestFive(own.observations + in.view.observations), today);
+        if (!record.isEmpty())
+            changed.insert(product, std::move(record));
     }
+    if (changed.isEmpty()) {
+        // Records added at the end move nothing.
+        for (const QStringList& record : appended)
+            target.insertRecord(target.count(), record);
+        return notes;
+    }
+
+    // The lines one after another with a line break after each (no line of a notebook holds one),
+    // cut into lines again once.
+    QString text;
+    text.reserve(target.textLines().textSize() + target.count() + appended.size() * 256);
+    const auto add = [&text](QStringView line) {
+        text += line;
+        text += u'\n';
+    };
+    add(target.lineView(0));
+    for (qsizetype p = 0; p < ownCount; ++p) {
+        const qsizetype nameLine = PriceBook::nameLine(p);
+        const auto found = changed.constFind(p);
+        for (int k = 0; k < RecordLines; ++k)
+            add(found != changed.cend() ? QStringView((*found)[k]) : target.lineView(nameLine + k));
+    }
+    for (qsizetype i = PriceBook::nameLine(ownCount); i < target.count(); ++i)
+        add(target.lineView(i));
+    for (const QStringList& record : appended) {
+        for (const QString& value : record)
+            add(value);
+    }
+    target.assign(TextLines::fromText(std::move(text)));
     return notes;
 }

@@ -1,5 +1,6 @@
-// Merging products into a notebook (merge A B, import --into): products match by name ignoring
-// case, as the window finds them.
+// Merging products into a notebook (merge A B, import --into): an incoming product goes into the
+// product of the same name, else into one whose name differs only in case; two products of one
+// notebook are never merged into one.
 #pragma once
 
 #include "notebook/pricebook.h"
@@ -22,7 +23,13 @@ struct MergeSides {
     QString incoming;
 };
 
-// Adds every incoming product to `target`, which holds only whole, named records. A product the
+// The product's texts with the code page 932 twins of 〜 − ‖ — ¢ £ ¬ (textfile::withCp932Twins).
+ProductView withCp932Twins(ProductView view);
+
+// Adds every incoming product to `target`, which holds only whole, named records. Names are
+// compared after the code page 932 twins; when the target is a code page 932 notebook, the
+// incoming texts take those twins, so that it stays one. Each product of the target takes at most
+// one incoming product, and a product appended takes none. A product the
 // target has keeps its standard price and memo unless they are empty there; when the incoming
 // product brings an observation the target's lacks, the observations of both are combined as
 // newestFive says and written to slots 1 to 5 again; otherwise the record stays as it was. A

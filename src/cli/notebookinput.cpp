@@ -61,13 +61,14 @@ LoadedNotebook fromRead(const QString& path, NotebookRead read, const QDate& tod
     }
     const qsizetype tailStart = PriceBook::nameLine(whole);
     if (tailStart < book.count()) {
-        const QString reason = localized(u"最後の商品が %1 行しかありません（1 商品は %2 行）"_s,
-                                         u"the last product has only %1 lines (a product has %2)"_s)
-                                   .arg(book.count() - tailStart)
-                                   .arg(RecordLines);
+        const QString reason =
+            localized(u"最後の商品が %1 行しかありません（1 商品は %2 行）"_s,
+                      u"the last product has only %1 lines (a product has %2)"_s)
+                .arg(QString::number(book.count() - tailStart), QString::number(RecordLines));
         if (use == NotebookUse::Write)
             refuseData(path, lineNumber(tailStart), reason);
         loaded.warnings << atLine(path, lineNumber(tailStart), reason + leftOutText());
+        loaded.cutShort = true;
     }
     return loaded;
 }

@@ -21,6 +21,7 @@ struct LoadedNotebook {
     PriceBook book;
     QList<NotebookProduct> products; // whole records with a name, in notebook order
     QStringList warnings;            // records left out, for standard error
+    bool cutShort = false;           // the last record is not whole: the command ends with status 1
     FileStamp stamp;                 // what the file held, when read from a file
 };
 

@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QVarLengthArray>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -54,7 +53,7 @@ td svg path.c, td svg path.x { stroke-width: 7; stroke-linecap: round; marker: n
 td svg path.c { stroke: #ff0000; }
 td svg path.x { stroke: #00ff00; }
 svg.key { display: inline-block; width: 24px; height: 10px; vertical-align: middle; }
-@media print { section.products { display: none; } section.part { break-before: page; } }
+@media print { section.products { display: none; } .onscreen { display: none; } section.part { break-before: page; } }
 )";
 
 // The dot every chart line draws at each price.
@@ -150,7 +149,7 @@ struct ShopScore {
     QStringList cheapestProducts;
     qsizetype cheapestCount = 0;
     qsizetype observations = 0;
-    long double differenceSum = 0; // over priced observations of products with a standard price
+    AmountDifference differenceSum = 0; // over priced observations of products with a standard price
     qsizetype differenceCount = 0;
 };
 
@@ -177,9 +176,9 @@ void appendSummary(Utf8Buffer& html, const LoadedNotebook& nb, const QString& ti
     html << "<dl class=summary><dt>ノート</dt><dd>";
     html.escaped(title) << "</dd><dt>作成日</dt><dd>";
     html.date(today) << "</dd><dt>商品</dt><dd>";
-    html.number(nb.products.size()) << " 件</dd><dt>店</dt><dd>";
-    html.number(totals.shops) << " 店</dd><dt>記録</dt><dd>";
-    html.number(observations) << " 件</dd><dt>最初の記録日</dt><dd>";
+    html.count(nb.products.size()) << " 件</dd><dt>店</dt><dd>";
+    html.count(totals.shops) << " 店</dd><dt>記録</dt><dd>";
+    html.count(observations) << " 件</dd><dt>最初の記録日</dt><dd>";
     if (first)
         html.date(*first);
     else
@@ -190,10 +189,10 @@ void appendSummary(Utf8Buffer& html, const LoadedNotebook& nb, const QString& ti
     else
         html << "—";
     html << "</dd><dt>確かめ直す商品</dt><dd>";
-    html.number(any) << " 件（標準価格より高い ";
-    html.number(above) << " 件、値上がり ";
-    html.number(rise) << " 件、1 年以上記録なし ";
-    html.number(stale) << " 件）</dd></dl>\n";
+    html.count(any) << " 件（標準価格より高い ";
+    html.count(above) << " 件、値上がり ";
+    html.count(rise) << " 件、1 年以上記録なし ";
+    html.count(stale) << " 件）</dd></dl>\n";
 }
 
 void appendLegend(Utf8Buffer& html) {
@@ -262,8 +261,7 @@ QList<ShopScore> shopScores(const LoadedNotebook& nb, const QList<qsizetype>& or
             ShopScore& s = scoreOf(o.shop);
             ++s.observations;
             if (o.price && v.standardPrice) {
-                s.differenceSum +=
-                    static_cast<long double>(*v.standardPrice) - static_cast<long double>(*o.price);
+                s.differenceSum += AmountDifference(*v.standardPrice) - *o.price;
                 ++s.differenceCount;
             }
         }
@@ -299,18 +297,20 @@ void appendScorecard(Utf8Buffer& html, const QList<ShopScore>& scores) {
         html << "<tr>";
         textCell(html, s.shop);
         html << "<td class=n>";
-        html.number(s.cheapestCount) << "<td class=n>";
-        html.number(s.observations) << "<td class=n>";
+        html.count(s.cheapestCount) << "<td class=n>";
+        html.count(s.observations) << "<td class=n>";
         if (s.differenceCount > 0) {
-            const long double mean = s.differenceSum / static_cast<long double>(s.differenceCount);
-            html.displayAmount(Amount(std::llround(mean)));
+            // The mean in ten-thousandths, a half away from zero.
+            const AmountDifference count = s.differenceCount;
+            const AmountDifference sum = s.differenceSum;
+            html << formatDifferenceDisplay((2 * sum + (sum < 0 ? -count : count)) / (2 * count));
         } else {
             html << "—";
         }
         textCell(html, s.cheapestProducts.join(u'、'));
         if (s.cheapestCount > s.cheapestProducts.size()) {
             html << " ほか ";
-            html.number(s.cheapestCount - s.cheapestProducts.size()) << " 件";
+            html.count(s.cheapestCount - s.cheapestProducts.size()) << " 件";
         }
         html << "</tr>\n";
     }
@@ -360,8 +360,9 @@ void appendAttention(Utf8Buffer& html, const LoadedNotebook& nb, const QList<Att
     }
     html << "</tbody></table>";
     if (total > shown) {
-        html << "<p class=note>ほか ";
-        html.number(total - shown) << " 件は、下の商品一覧の先頭に同じ順で並んでいます。</p>";
+        // The list of every product is left out of print: the note is too.
+        html << "<p class=\"note onscreen\">ほか ";
+        html.count(total - shown) << " 件は、下の商品一覧の先頭に同じ順で並んでいます。</p>";
     }
     html << "</section>\n";
 }
@@ -405,7 +406,7 @@ void appendProducts(Utf8Buffer& html, const LoadedNotebook& nb, const QList<Atte
                 html.displayAmount(*v.standardPrice);
             html.raw(cell);
             if (v.standardPrice)
-                html.displayAmount(*v.standardPrice - *c.price);
+                html << formatDifferenceDisplay(AmountDifference(*v.standardPrice) - *c.price);
             else
                 html << "—";
         } else {

@@ -156,7 +156,7 @@ QStringList shoppingListLines(const QList<ListEntry>& entries, const QList<Noteb
     QStringList lines;
     for (const ListEntry& e : entries) {
         const QString& name = products[e.product].view.name;
-        lines << (e.quantity > 1 ? u"%1 ×%2"_s.arg(name).arg(e.quantity) : name);
+        lines << (e.quantity > 1 ? u"%1 ×%2"_s.arg(name, QString::number(e.quantity)) : name);
     }
     return lines;
 }

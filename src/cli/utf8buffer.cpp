@@ -80,6 +80,10 @@ Utf8Buffer& Utf8Buffer::number(qint64 value) {
     return *this;
 }
 
+Utf8Buffer& Utf8Buffer::count(qint64 value) {
+    return displayAmount(value * UnitsPerWhole);
+}
+
 Utf8Buffer& Utf8Buffer::storageAmount(Amount value) {
     // Stored prices are whole numbers; anything else takes the rounding of the amount module.
     if (value % UnitsPerWhole == 0)

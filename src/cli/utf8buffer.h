@@ -39,6 +39,8 @@ class Utf8Buffer {
     // A JSON string in quotes: quote, backslash and control characters escaped, and U+2028/U+2029.
     Utf8Buffer& jsonString(QStringView text);
     Utf8Buffer& number(qint64 value);
+    // A count as a reader sees it, grouped by three as amounts are: 10,000.
+    Utf8Buffer& count(qint64 value);
     // Whole-number forms of an amount: "0" (1980) and "#,##0" (1,980), a half to the even neighbour.
     Utf8Buffer& storageAmount(Amount value);
     Utf8Buffer& displayAmount(Amount value);

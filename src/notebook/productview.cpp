@@ -11,7 +11,8 @@ namespace {
 // At most 14 digits: their ten-thousandths always fit an amount.
 constexpr qsizetype MaxWholeDigits = 14;
 
-// A whole number, as the window stores prices, is read here; any other form by the full reader.
+// A stored price as the window reads it (readAmountText: "1,280" is 1280). A whole number, the form
+// the window stores, is read here at once, with the same result.
 std::optional<Amount> amountOf(const QString& stored) {
     if (stored.isEmpty())
         return std::nullopt;
@@ -25,7 +26,7 @@ std::optional<Amount> amountOf(const QString& stored) {
         if (i == stored.size())
             return (start ? -whole : whole) * UnitsPerWhole;
     }
-    return ParseAmount(stored);
+    return readAmountText(stored);
 }
 
 std::optional<QDate> dateOf(const QString& stored, const QDate& today) {

@@ -49,6 +49,25 @@ ProgramRun runProgram(const QStringList& arguments, const QString& outputFile, c
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+ProgramRun runProgramIn(const QString& folder, const QStringList& arguments, const QStringList& environment) {
+    QProcess p;
+    p.setProcessEnvironment(programEnvironment(environment));
+    p.setWorkingDirectory(folder);
+    p.start(QStringLiteral(PRICOTTA_CLI_PROGRAM), arguments);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray utf8Lines(const QStringList& lines) {
+    QByteArray bytes = "\xEF\xBB\xBF";
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
 QStringList record(const QString& name, const QString& standardPrice, const QList<Seen>& seen,
                    const QString& memo, const QString& emptySlotDate) {
     QStringList lines{name, standardPrice};

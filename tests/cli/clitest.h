@@ -41,6 +41,14 @@ ProgramRun runProgram(const QStringList& arguments, const QString& outputFile = 
                       const QByteArray& input = QByteArray(), int waitSeconds = 60,
                       const QStringList& locale = JapaneseLocale);
 
+// Runs pricotta-cli as a process in `folder`, with the settings of `environment` ("NAME=value", as
+// `locale` above) over the test's own.
+ProgramRun runProgramIn(const QString& folder, const QStringList& arguments, const QStringList& environment);
+
+// The bytes of lines in UTF-8 with a byte-order mark and CR LF after each: a notebook that holds a
+// character code page 932 lacks.
+QByteArray utf8Lines(const QStringList& lines);
+
 // The 18 lines of a product: standard price, up to five observations as {shop, price, date}, memo.
 struct Seen {
     QString shop;

@@ -1,6 +1,7 @@
 // Export and import: the columns and rows of the CSV and the JSON, the round trip back into the
 // same notebook, and the rows an import refuses with their line numbers.
 #include "clitest.h"
+#include "core/amount.h"
 #include "core/textfile.h"
 #include "notebook/notebookfile.h"
 #include "notebook/pricebook.h"
@@ -47,7 +48,7 @@ TEST(Export, WritesOneCsvRowPerObservationAndOneForAProductWithout) {
     TestDir dir;
     const QStringList lines = notebook({
         record(u"牛乳"_s, u"198"_s, {{u"A店"_s, u"178"_s, u"2014/5/1"_s}}, u"特売, 水曜"_s),
-        record(u"卵"_s, u"1,980"_s, {}, QString()),
+        record(u"卵"_s, u"1,980"_s, {}, QString()), // an amount, as the window reads it
         // Slot 2 empty between filled slots 1 and 3; a price that is no amount exports empty.
         [] {
             QStringList r = record(u"米"_s, QString(), {{u"A店"_s, u"12.5"_s, u"2015/01/01"_s}});
@@ -62,17 +63,17 @@ TEST(Export, WritesOneCsvRowPerObservationAndOneForAProductWithout) {
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, withMark(Header + u"\r\n"_s
                                          u"牛乳,198,A店,178,2014/05/01,\"特売, 水曜\"\r\n"
-                                         u"卵,,,,,\r\n"
+                                         u"卵,1980,,,,\r\n"
                                          u"米,,A店,12,2015/01/01,\r\n"
                                          u"米,,B店,,2015/02/01,\r\n"_s));
-    // The two texts that are no amount are named with their lines.
-    EXPECT_TRUE(run.err.contains(path + u" 21行目: '1,980' は金額ではありません"_s)) << run.err.toStdString();
+    // The text that is no amount is named with its line.
+    EXPECT_FALSE(run.err.contains(u"'1,980'"_s)) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(path + u" 47行目: 'abc' は金額ではありません"_s)) << run.err.toStdString();
 }
 
 // A stored date that does not read is written as stored in CSV (an import then names it) and as
 // null in JSON, each time named with its line.
-TEST(Export, WritesADateThatDoesNotReadAsStoredOrNull) {
+TEST(Export, WritesADateThatDoesNotReadAsStored) {
     TestDir dir;
     const QString path = dir.write(
         u"nb.txt"_s,
@@ -82,7 +83,7 @@ TEST(Export, WritesADateThatDoesNotReadAsStoredOrNull) {
     EXPECT_EQ(csvRun.out, withMark(Header + u"\r\n牛乳,198,A店,178,2014/13/45,\r\n"_s));
     const CliRun jsonRun = runCommand({u"export"_s, path, u"--format"_s, u"json"_s});
     ASSERT_EQ(jsonRun.status, 0) << jsonRun.err.toStdString();
-    EXPECT_TRUE(jsonRun.out.contains(R"({"shop": "A店", "price": 178, "date": null})"))
+    EXPECT_TRUE(jsonRun.out.contains(R"({"shop": "A店", "price": 178, "date": "2014/13/45"})"))
         << jsonRun.out.toStdString();
     for (const CliRun& run : {csvRun, jsonRun})
         EXPECT_TRUE(run.err.contains(path + u" 6行目: '2014/13/45' は正しい日付ではありません"_s))
@@ -166,19 +167,20 @@ TEST(Import, ExportThenImportGivesTheSameNotebook) {
     }
 }
 
-TEST(Import, GroupsRowsByNameIgnoringCaseAndKeepsTheNewestFiveInDateOrder) {
+TEST(Import, GroupsRowsByNameAndKeepsTheNewestFiveInDateOrder) {
     TestDir dir;
     const QString csv =
         dir.write(u"in.csv"_s, withMark(Header + u"\r\n"_s
                                                  u"Milk,198,A店,1,2016/01/06,memo\r\n"
-                                                 u"milk,,A店,2,2016/01/02,\r\n"
-                                                 u"MILK,\"1,98\",A店,3,2016/01/04,memo\r\n"
-                                                 u"Milk,,A店,4,2016/01/01,\r\n"
+                                                 u"Milk,,A店,2,2016/01/02,\r\n"
+                                                 u"Milk,\"1,98\",A店,3,2016/01/04,memo\r\n"
+                                                 u"Milk,,A店,7,2015/01/01,\r\n"
                                                  u"Tea,,,,,\r\n"
-                                                 u"milk,,A店,2,2016/1/2,\r\n" // the same again
+                                                 u"Milk,,A店,2,2016/1/2,\r\n" // the same again
                                                  u",,,,,\r\n"                 // an empty row
-                                                 u"milk,,B店,5,16/01/05,\r\n"
-                                                 u"milk,,B店,6,2016/01/03,\r\n"_s));
+                                                 u"Milk,,B店,5,16/01/05,\r\n"
+                                                 u"MILK,,C店,8,2016/01/01,\r\n" // another product
+                                                 u"Milk,,B店,6,2016/01/03,\r\n"_s));
     const CliRun run = runCommand({u"import"_s, csv, u"-o"_s, dir.file(u"nb.txt"_s)});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(dir.read(u"nb.txt"_s), cp932Lines(notebook({
@@ -190,7 +192,128 @@ TEST(Import, GroupsRowsByNameIgnoringCaseAndKeepsTheNewestFiveInDateOrder) {
                                                  {u"A店"_s, u"1"_s, u"2016/01/06"_s}},
                                                 u"memo"_s),
                                          record(u"Tea"_s, QString(), {}),
+                                         record(u"MILK"_s, QString(), {{u"C店"_s, u"8"_s, u"2016/01/01"_s}}),
                                      })));
+}
+
+// A notebook holding names that differ only in case (Ｔシャツ and ｔシャツ) goes out and comes back
+// with both.
+TEST(Import, ExportThenImportKeepsNamesThatDifferInCase) {
+    TestDir dir;
+    const QString today = QDate::currentDate().toString(u"yyyy/MM/dd"_s);
+    const QByteArray original = cp932Lines(
+        notebook({record(u"Ｔシャツ"_s, u"980"_s, {{u"A店"_s, u"900"_s, u"2016/01/01"_s}}, u"大"_s, today),
+                  record(u"ｔシャツ"_s, u"500"_s, {{u"B店"_s, u"450"_s, u"2016/02/01"_s}}, u"小"_s, today)}));
+    const QString path = dir.write(u"nb.txt"_s, original);
+    for (const QString& format : {u"csv"_s, u"json"_s}) {
+        SCOPED_TRACE(format.toStdString());
+        const QString exported = dir.file(u"nb."_s + format);
+        ASSERT_EQ(runProgram({u"export"_s, path, u"--format"_s, format, u"-o"_s, exported}).status, 0);
+        const ProgramRun imported = runProgram({u"import"_s, exported, u"-o"_s, dir.file(u"back.txt"_s)});
+        ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
+        EXPECT_EQ(dir.read(u"back.txt"_s), original);
+    }
+}
+
+// An observation whose stored date does not read (a hand edit) is shown by the window; export
+// writes its text and import takes it back, with a warning each way.
+TEST(Import, ExportThenImportKeepsADateThatDoesNotRead) {
+    TestDir dir;
+    const QString today = QDate::currentDate().toString(u"yyyy/MM/dd"_s);
+    const QByteArray original = cp932Lines(notebook({record(u"牛乳"_s, u"198"_s,
+                                                            {{u"A店"_s, u"178"_s, u"2014/13/45"_s},
+                                                             {u"B店"_s, u"170"_s, u"きのう"_s},
+                                                             {u"C店"_s, u"160"_s, u"2015/01/01"_s}},
+                                                            QString(), today)}));
+    const QString path = dir.write(u"nb.txt"_s, original);
+    for (const QString& format : {u"csv"_s, u"json"_s}) {
+        SCOPED_TRACE(format.toStdString());
+        const QString exported = dir.file(u"nb."_s + format);
+        const ProgramRun out = runProgram({u"export"_s, path, u"--format"_s, format, u"-o"_s, exported});
+        ASSERT_EQ(out.status, 0) << out.err.toStdString();
+        EXPECT_TRUE(out.err.contains(u"'2014/13/45' は正しい日付ではありません"_s)) << out.err.toStdString();
+        const ProgramRun back = runProgram({u"import"_s, exported, u"-o"_s, dir.file(u"back.txt"_s)});
+        ASSERT_EQ(back.status, 0) << back.err.toStdString();
+        EXPECT_TRUE(back.err.contains(u"'きのう' は正しい日付ではありません。そのまま記録します"_s))
+            << back.err.toStdString();
+        EXPECT_EQ(dir.read(u"back.txt"_s), original);
+    }
+}
+
+// The same stored bytes give the same price in the window's entry panel (FormatPriceText) and in
+// what export writes; cheapest compares them as the window would.
+TEST(Export, ReadsEveryStoredPriceAsTheWindowDoes) {
+    const struct {
+        QString stored;
+        QString windowShows;
+        QString exportWrites;
+    } cases[] = {
+        {u"1,280"_s, u"1,280"_s, u"1280"_s},
+        {u"198"_s, u"198"_s, u"198"_s},
+        {u"1,2,8,0"_s, u"1,280"_s, u"1280"_s},
+        {u" 198 "_s, u"198"_s, u"198"_s},
+        {u"-1,000"_s, u"-1,000"_s, u"-1000"_s},
+        {u"98.5"_s, u"98"_s, u"98"_s},
+        {u"1e3"_s, u"1,000"_s, u"1000"_s},
+        {u","_s, u","_s, QString()},
+        {u"abc"_s, u"abc"_s, QString()},
+        {u"922337203685478"_s, u"922337203685478"_s, QString()}, // beyond the range
+    };
+    QList<QStringList> products;
+    QString expected = Header + u"\r\n"_s;
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(FormatPriceText(c.stored), c.windowShows) << c.stored.toStdString();
+        const QString name = u"p"_s + QString::number(i);
+        products << productLines(name, c.stored, u"A店"_s, c.stored);
+        expected += u"%1,%2,A店,%2,2014/05/01,\r\n"_s.arg(name, c.exportWrites);
+    }
+    TestDir dir;
+    const QString path = dir.write(u"nb.txt"_s, cp932Lines(notebook(products)));
+    const ProgramRun run = runProgram({u"export"_s, path});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QString(run.out).remove(u'\uFEFF'), expected);
+
+    QStringList milk = productLines(u"牛乳"_s, QString(), u"A店"_s, u"1,280"_s, u"2016/01/01"_s);
+    milk[RecordOffset::shop(2)] = u"B店"_s;
+    milk[RecordOffset::price(2)] = u"1300"_s;
+    const QString cheap = dir.write(u"cheap.txt"_s, cp932Lines(notebook({milk})));
+    const ProgramRun cheapest =
+        runProgram({u"cheapest"_s, cheap, u"--months"_s, u"0"_s, u"--format"_s, u"csv"_s});
+    EXPECT_EQ(cheapest.status, 0) << cheapest.err.toStdString();
+    EXPECT_TRUE(cheapest.out.contains(u"牛乳,1280,A店"_s)) << cheapest.out.toStdString();
+}
+
+// A file name holding %1 or %2 is named as it is; counts are grouped by three, and English
+// counts one product, not "1 products".
+TEST(Import, CheckNamesTheFileAsItIsAndCountsAsAmountsAre) {
+    QString many = Header + u"\r\n"_s;
+    for (int i = 0; i < 1200; ++i)
+        many += u"品%1,,A店,100,2016/01/01,\r\n"_s.arg(i);
+    const struct {
+        QString rows;
+        QStringList locale;
+        QString said; // after the file's name
+    } cases[] = {
+        {many, JapaneseLocale, u": 問題ありません（商品 1,200 件、記録 1,200 件）\n"_s},
+        {Header + u"\r\n果汁100%1L,,A店,100,2016/01/01,\r\n"_s,
+         {u"LANG=C"_s},
+         u": no problems (1 product, 1 price)\n"_s},
+        {many, {u"LANG=C"_s}, u": no problems (1,200 products, 1,200 prices)\n"_s},
+    };
+    for (const auto& c : cases) {
+        TestDir dir;
+        const QString csv = dir.write(u"果汁100%1L%2.csv"_s, withMark(c.rows));
+        const ProgramRun run =
+            runProgram({u"import"_s, csv, u"--check"_s}, QString(), QByteArray(), 60, c.locale);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, csv + c.said);
+    }
+    TestDir dir;
+    const QString bad = dir.write(u"果汁100%1L%2.csv"_s, withMark(Header + u"\r\n牛乳,¥1,,,,\r\n"_s));
+    const ProgramRun refused = runProgram({u"import"_s, bad, u"--check"_s});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(bad + u" 2行目: 標準価格 '¥1'"_s)) << refused.err.toStdString();
 }
 
 TEST(Import, RefusesABadRowWithItsLineAndWritesNothing) {
@@ -201,7 +324,6 @@ TEST(Import, RefusesABadRowWithItsLineAndWritesNothing) {
     } cases[] = {
         {u"牛乳,198,A店,¥178,2014/05/01,\r\n"_s, 2, u"時価 '¥178': 金額を入力して下さい。なお\\は不要です"_s},
         {u"牛乳,9E15,,,,\r\n"_s, 2, u"標準価格 '9E15'"_s},
-        {u"牛乳,,A店,178,2014-13-01,\r\n"_s, 2, u"記録日: '2014-13-01' は正しい日付ではありません"_s},
         {u"牛乳,,A店,178,,\r\n"_s, 2, u"記録日がありません"_s},
         {u"牛乳,,,,2014/05/01,\r\n"_s, 2, u"記録日がありますが、店名も時価もありません"_s},
         {u"ok,,,,,\r\n,198,,,,\r\n"_s, 3, u"商品名が空です"_s},

@@ -30,14 +30,14 @@ const QList<QStringList> Shopping{
     record(u"牛乳"_s, QString(),
            {{u"A店"_s, u"178"_s, u"2015/06/01"_s}, {u"B店"_s, QString(), u"2016/05/01"_s}}),
     record(u"Apple"_s, u"1000"_s,
-           {{u"A店"_s, u"1,050"_s, u"2016/05/31"_s}, {u"B店"_s, u"1050"_s, u"2015/06/01"_s}}),
+           {{u"A店"_s, u"1050円"_s, u"2016/05/31"_s}, {u"B店"_s, u"1050"_s, u"2015/06/01"_s}}),
     record(u"お米"_s, u"4000"_s, {}),
 };
 
 } // namespace
 
 TEST(Cheapest, ListsEveryProductWithItsCheapestShopsDateAndDifference) {
-    // "1,050" is no amount in the notebook, so Apple's cheapest is B店's 1050, a year old (old on
+    // "1050円" is no amount in the notebook, so Apple's cheapest is B店's 1050, a year old (old on
     // the cut-off day, as stale counts) but the only price. 卵's 198 at B店 is old while C店 has a
     // current 198: only C店 is named.
     EXPECT_EQ(tableOf(Shopping, {}, u"cheapest"_s).toStdString(),

@@ -223,6 +223,30 @@ TEST(Program, RefusesANotebookCutShortByANulByte) {
         EXPECT_FALSE(dir.exists(name)) << name.toStdString();
 }
 
+// A notebook whose last record is cut short: every reading command writes what it read, warns of
+// the product left out and ends with status 1, so that a script notices.
+TEST(Program, EndsWithStatusOneWhenTheLastProductIsCutShort) {
+    TestDir dir;
+    QStringList lines =
+        notebook({productLines(u"牛乳"_s, u"198"_s, u"A店"_s, u"178"_s), productLines(u"卵"_s)});
+    lines.resize(lines.size() - 3);
+    const QString nb = dir.write(u"nb.txt"_s, cp932Lines(lines));
+    const QString list = dir.write(u"list.txt"_s, cp932Lines({u"牛乳"_s}));
+    const QList<QStringList> commands{
+        {u"export"_s, nb},   {u"export"_s, nb, u"--format"_s, u"json"_s},
+        {u"cheapest"_s, nb}, {u"stale"_s, nb, u"--months"_s, u"0"_s},
+        {u"report"_s, nb},   {u"plan"_s, nb, list},
+    };
+    for (const QStringList& arguments : commands) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const ProgramRun r = runProgram(arguments);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains(nb + u" 20行目: 最後の商品が 15 行しかありません（1 商品は 18 行）"_s))
+            << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(u"牛乳"_s)) << r.out.toStdString();
+    }
+}
+
 // The installed bash completion offers the commands, each command's options and --format's values.
 TEST(Program, BashCompletionOffersCommandsOptionsAndFormats) {
     const QString script = QStringLiteral(PRICOTTA_SOURCE_DIR "/resources/cli/pricotta-cli.bash");

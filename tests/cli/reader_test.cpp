@@ -44,7 +44,9 @@ TEST(ProductReader, ReadsEveryFormOfAStoredPrice) {
         {u"-922337203685477"_s, -922337203685477 * Whole},
         {u"-922337203685478"_s, std::nullopt},
         {u"9999999999999999999999"_s, std::nullopt},
-        {u"1,980"_s, std::nullopt},
+        {u"1,980"_s, 1980 * Whole}, // as the window reads it
+        {u"1,9,8,0"_s, 1980 * Whole},
+        {u",198"_s, 198 * Whole},
         {u"19 8"_s, std::nullopt},
         {u"-"_s, std::nullopt},
         {u"--5"_s, std::nullopt},

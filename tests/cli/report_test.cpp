@@ -4,9 +4,14 @@
 #include "clitest.h"
 #include "support/notebooklines.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +42,15 @@ ProductView withPrices(const QList<std::optional<Amount>>& prices) {
         v.observations << o;
     }
     return v;
+}
+
+// A folder with an xdg-open that writes its arguments to `log`, one a line, for PATH.
+QString fakeXdgOpen(const TestDir& dir) {
+    QDir().mkpath(dir.file(u"bin"_s));
+    const QString script = dir.write(u"bin/xdg-open"_s, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" +
+                                                            QFile::encodeName(dir.file(u"log"_s)) + "\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return dir.file(u"bin"_s) + u':' + qEnvironmentVariable("PATH");
 }
 
 } // namespace
@@ -181,4 +195,77 @@ TEST(Report, OpensInTheBrowserAndSaysWhenThatFails) {
                             u" をブラウザーで開けませんでした: xdg-open が終了コード 3 で終わりました"_s))
         << failed.err.toStdString();
     QFile::remove(failed.opened[0]);
+}
+
+// -o is handed to xdg-open as the file:// address of its absolute path: a name that looks like an
+// option or a web address stays a file of the folder.
+TEST(Report, HandsTheBrowserTheFilesAddressNeverTheNameAsTyped) {
+    for (const QString& name : {u"--version"_s, u"https:example.com"_s, u"家計 100%.html"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        TestDir dir;
+        const QString nb = dir.write(u"nb.txt"_s, cp932Lines(notebook(Products)));
+        const QString path = fakeXdgOpen(dir);
+        const ProgramRun run =
+            runProgramIn(dir.path(), {u"report"_s, nb, u"-o"_s, name, u"--open"_s}, {u"PATH="_s + path});
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(dir.read(name).contains("<h1>底値レポート</h1>"));
+        EXPECT_EQ(dir.read(u"log"_s), QUrl::fromLocalFile(dir.file(name)).toEncoded() + '\n');
+    }
+}
+
+// report --open without -o writes its page to a folder of the user's own in the temporary folder;
+// a later run removes the pages the browser has had an hour to read.
+TEST(Report, OpenWithoutAFileRemovesItsOldPagesOnALaterRun) {
+    TestDir dir;
+    const QString nb = dir.write(u"nb.txt"_s, cp932Lines(notebook(Products)));
+    const QString path = fakeXdgOpen(dir);
+    const QString folder = dir.file(u"tmp/pricotta-cli-"_s + QString::number(::getuid()));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto page = [&](const QString& name, qint64 secondsAgo) {
+        const QString file =
+            dir.write(u"tmp/pricotta-cli-"_s + QString::number(::getuid()) + u'/' + name, "x");
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime);
+        return file;
+    };
+    const QString old = page(u"pricotta-report-old.html"_s, 2 * 3600);
+    const QString recent = page(u"pricotta-report-new.html"_s, 60);
+    const ProgramRun run = runProgramIn(dir.path(), {u"report"_s, nb, u"--open"_s},
+                                        {u"PATH="_s + path, u"TMPDIR="_s + dir.file(u"tmp"_s)});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_TRUE(QFileInfo::exists(recent));
+    const QString opened = QUrl::fromEncoded(dir.read(u"log"_s).trimmed()).toLocalFile();
+    EXPECT_EQ(QFileInfo(opened).absolutePath(), folder);
+    EXPECT_TRUE(QFile(opened).open(QIODevice::ReadOnly));
+}
+
+// A standard price and a price at the two ends of the range lie further apart than an amount
+// holds: cheapest and the report take the difference wider, as the window does.
+TEST(Report, DifferencesBeyondAnAmountsRangeAreExact) {
+    TestDir dir;
+    const QString today = QDate::currentDate().toString(u"yyyy/MM/dd"_s);
+    const QString nb =
+        dir.write(u"nb.txt"_s, cp932Lines(notebook({productLines(u"牛乳"_s, u"922337203685477"_s, u"A店"_s,
+                                                                 u"-922337203685477"_s, today)})));
+    const ProgramRun cheapest = runProgram({u"cheapest"_s, nb, u"--format"_s, u"csv"_s});
+    EXPECT_EQ(cheapest.status, 0) << cheapest.err.toStdString();
+    EXPECT_TRUE(cheapest.out.contains(u",1844674407370954,"_s)) << cheapest.out.toStdString();
+    const ProgramRun report = runProgram({u"report"_s, nb});
+    EXPECT_EQ(report.status, 0) << report.err.toStdString();
+    EXPECT_TRUE(report.out.contains(u"1,844,674,407,370,954"_s)) << report.out.toStdString();
+}
+
+// The printed report leaves the list of every product out, and with it the note that points to it.
+TEST(Report, PrintsNoNotePointingToTheListPrintingLeavesOut) {
+    QList<QStringList> many;
+    for (int i = 0; i < 201; ++i)
+        many << record(u"品"_s + QString::number(i), QString(), {});
+    const QString html = reportOf(many);
+    EXPECT_TRUE(html.contains(u"<p class=\"note onscreen\">ほか 1 件は、下の商品一覧"_s))
+        << html.right(2000).toStdString();
+    EXPECT_TRUE(
+        html.contains(u"@media print { section.products { display: none; } .onscreen { display: none; }"_s));
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -161,6 +162,55 @@ TEST(CompanionWindow, SavesTheListAsPlanReadsItAndLoadsItBack) {
               (QStringList{u"A店 178"_s, u"  牛乳 1L ×1 178"_s, u"B店 594"_s, u"  卵 ×3 594"_s}));
     EXPECT_EQ(other.window.ticked().size(), 2); // お米 is no longer ticked
     EXPECT_TRUE(other.desktop.told.isEmpty()) << other.desktop.told.join(u'\n').toStdString();
+}
+
+// A name holding "%1" is saved as it stands (a chained arg() once put the quantity in its place)
+// and read back as the same product.
+TEST(CompanionWindow, SavesANameHoldingPercentSignsAsItIs) {
+    Fixture f;
+    const QString nb = f.dir.write(
+        u"果汁.txt"_s,
+        cp932Lines(notebook({productLines(u"果汁100%1L"_s, u"200"_s, u"A店"_s, u"180"_s, daysAgo(1))})));
+    ASSERT_TRUE(f.window.openNotebook(nb));
+    f.tick(u"果汁100%1L"_s, 2);
+    const QString list = f.dir.file(u"買い物.txt"_s);
+    f.desktop.answers << list;
+    QTest::mouseClick(f.find<QPushButton>(u"一覧を保存"_s), Qt::LeftButton);
+    EXPECT_EQ(f.dir.read(u"買い物.txt"_s), cp932Lines({u"果汁100%1L ×2"_s}));
+    EXPECT_TRUE(f.window.loadList(list));
+    EXPECT_EQ(f.window.ticked().size(), 1);
+    EXPECT_TRUE(f.desktop.told.isEmpty()) << f.desktop.told.join(u'\n').toStdString();
+}
+
+// File names are shown as they are: a name that looks like markup neither changes the label's
+// look nor becomes a link in a message.
+TEST(CompanionWindow, ShowsFileNamesAsPlainText) {
+    Fixture f;
+    const QString name = u"<font size=7 color=red>家計.txt"_s;
+    ASSERT_TRUE(f.window.openNotebook(f.dir.write(name, cp932Lines(notebook(products())))));
+    bool shown = false;
+    for (const QLabel* label : f.window.findChildren<QLabel*>()) {
+        if (label->text() == name) {
+            shown = true;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    }
+    EXPECT_TRUE(shown);
+
+    // The desktop's own message box.
+    const QString link = u"<a href=https://example.com/>開く</a>.txt は開けません"_s;
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        text = box->text();
+        box->accept();
+    });
+    CompanionDesktop::real().tell(&f.window, link);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(text, link);
 }
 
 TEST(CompanionWindow, TheFilterNarrowsTheProducts) {
