@@ -13,6 +13,15 @@ ShopChoice::ShopChoice(int items, QList<QList<Offer>> offers) : items_(items), o
     missing_ = 1;
     for (const Value v : dearest)
         missing_ += 2 * v;
+    // Each item's lowest cost at a shop from s on, for the bound of the search.
+    const size_t shops = size_t(offers_.size());
+    suffixBest_.assign((shops + 1) * size_t(items_), missing_);
+    for (size_t s = shops; s-- > 0;) {
+        Value* here = suffixBest_.data() + s * size_t(items_);
+        std::copy_n(here + items_, items_, here);
+        for (const Offer& o : offers_[qsizetype(s)])
+            here[o.item] = std::min(here[o.item], o.cost);
+    }
 }
 
 ShopChoice::Value ShopChoice::gain(int shop) const {
@@ -62,27 +71,98 @@ void ShopChoice::greedy(int maxShops) {
     }
 }
 
+void ShopChoice::setTo(const QList<int>& shops) {
+    reset();
+    QList<Value> saved;
+    for (const int s : shops)
+        add(s, saved);
+}
+
+// Local search from the chosen shops: drops a shop that brings nothing, or makes the swap of a
+// chosen shop for another that lowers the value most, while one does. Leaves the set in place.
+void ShopChoice::improve(int maxShops) {
+    std::vector<char> in(size_t(offers_.size()), 0);
+    for (int round = 0; round < 1000 && !outOfBudget(); ++round) {
+        const QList<int> current = chosen_;
+        const Value currentValue = value_;
+        std::fill(in.begin(), in.end(), 0);
+        for (const int s : current)
+            in[size_t(s)] = 1;
+        QList<int> bestSet;
+        Value bestSetValue = currentValue;
+        bool dropped = false;
+        for (qsizetype p = 0; p < current.size() && !dropped; ++p) {
+            QList<int> rest = current;
+            rest.removeAt(p);
+            setTo(rest);
+            if (value_ <= currentValue) { // the shop brings nothing: one visit fewer
+                bestSet = rest;
+                dropped = true;
+                break;
+            }
+            for (int s = 0; s < offers_.size(); ++s) {
+                if (in[size_t(s)])
+                    continue;
+                if (const Value v = value_ - gain(s); v < bestSetValue) {
+                    bestSetValue = v;
+                    bestSet = rest;
+                    bestSet << s;
+                }
+            }
+        }
+        if (bestSet.isEmpty() && !dropped) {
+            setTo(current);
+            break;
+        }
+        setTo(bestSet);
+    }
+    Q_UNUSED(maxShops);
+}
+
 void ShopChoice::reset() {
     cost_.fill(missing_, items_);
     value_ = missing_ * items_;
     chosen_.clear();
 }
 
-QList<int> ShopChoice::choose(int maxShops) {
+bool ShopChoice::outOfBudget() {
+    if (stopped_)
+        return true;
+    if (limits_.nodes > 0 && nodes_ > limits_.nodes)
+        stopped_ = true;
+    else if (limits_.milliseconds > 0 && (nodes_ & 255) == 0 && clock_.elapsed() > limits_.milliseconds)
+        stopped_ = true;
+    return stopped_;
+}
+
+QList<int> ShopChoice::choose(int maxShops, Limits limits) {
+    limits_ = limits;
+    clock_.start();
+    nodes_ = 0;
+    stopped_ = false;
     maxShops = std::max(0, std::min<int>(maxShops, int(offers_.size())));
-    // The greedy set's value and size bound the search, which then finds the earliest set that
-    // matches or beats it (the greedy set itself is one, so the search always finds a set).
+    // The greedy set, improved, bounds the search with its value and size; the search then finds
+    // the earliest set that matches or beats it (the set itself is one, so the search always finds
+    // a set when it runs to the end).
     reset();
     greedy(maxShops);
+    improve(maxShops);
     bestValue_ = value_;
     bestSize_ = chosen_.size() + 1;
     best_ = chosen_;
+    const QList<int> start = chosen_;
     reset();
     if (value_ == bestValue_) { // nothing to buy anywhere: no shop
         best_.clear();
+        proven_ = true;
         return best_;
     }
+    stopped_ = false; // the search has its own share of the budget
+    found_ = false;
     search(0, maxShops);
+    if (!found_) // stopped before it met a set as good: the first set stays
+        best_ = start;
+    proven_ = !stopped_;
     std::sort(best_.begin(), best_.end());
     return best_;
 }
@@ -90,8 +170,20 @@ QList<int> ShopChoice::choose(int maxShops) {
 void ShopChoice::search(int next, int slotsLeft) {
     if (slotsLeft == 0 || next >= offers_.size())
         return;
-    // What the remaining shops could bring: no set of k of them gains more than the k largest
-    // single gains together.
+    ++nodes_;
+    if (outOfBudget())
+        return;
+    const Value need = value_ - bestValue_; // a set of value bestValue_ gains this much
+    // No shops from `next` on gain more than every item at its cheapest of them.
+    Value all = 0;
+    const Value* lowest = suffixBest_.data() + size_t(next) * size_t(items_);
+    for (int i = 0; i < items_; ++i) {
+        if (cost_[i] > lowest[i])
+            all += cost_[i] - lowest[i];
+    }
+    if (all < need)
+        return;
+    // No set of k of them gains more than the k largest single gains together.
     QList<Value> gains;
     for (int s = next; s < offers_.size(); ++s) {
         if (const Value g = gain(s); g > 0)
@@ -99,7 +191,6 @@ void ShopChoice::search(int next, int slotsLeft) {
     }
     const qsizetype k = std::min<qsizetype>(slotsLeft, gains.size());
     std::partial_sort(gains.begin(), gains.begin() + k, gains.end(), std::greater<Value>());
-    const Value need = value_ - bestValue_; // a set of value bestValue_ gains this much
     Value reach = 0;
     qsizetype fewest = -1; // the fewest shops that could reach bestValue_
     for (qsizetype i = 0; i < k; ++i) {
@@ -110,11 +201,11 @@ void ShopChoice::search(int next, int slotsLeft) {
     if (reach < need)
         return;
     // Only a tie is within reach: it must use fewer shops than the best set.
-    if (reach == need && chosen_.size() + fewest >= bestSize_)
+    if (std::min(reach, all) == need && chosen_.size() + fewest >= bestSize_)
         return;
 
     QList<Value> saved;
-    for (int s = next; s < offers_.size(); ++s) {
+    for (int s = next; s < offers_.size() && !stopped_; ++s) {
         if (gain(s) == 0)
             continue; // a shop that lowers nothing only adds a visit
         add(s, saved);
@@ -122,6 +213,7 @@ void ShopChoice::search(int next, int slotsLeft) {
             bestValue_ = value_;
             bestSize_ = chosen_.size();
             best_ = chosen_;
+            found_ = true;
         }
         const QList<Value> mine = saved;
         search(s + 1, slotsLeft - 1);
