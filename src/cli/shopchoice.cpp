@@ -22,6 +22,17 @@ ShopChoice::ShopChoice(int items, QList<QList<Offer>> offers) : items_(items), o
         for (const Offer& o : offers_[qsizetype(s)])
             here[o.item] = std::min(here[o.item], o.cost);
     }
+    lowest_ = missing_ * items_;
+    for (int i = 0; i < items_; ++i)
+        lowest_ -= missing_ - suffixBest_[size_t(i)];
+}
+
+bool ShopChoice::givesLowest(int shop) const {
+    for (const Offer& o : offers_[shop]) {
+        if (o.cost == suffixBest_[size_t(o.item)] && cost_[o.item] > o.cost)
+            return true;
+    }
+    return false;
 }
 
 ShopChoice::Value ShopChoice::gain(int shop) const {
@@ -204,10 +215,15 @@ void ShopChoice::search(int next, int slotsLeft) {
     if (std::min(reach, all) == need && chosen_.size() + fewest >= bestSize_)
         return;
 
+    // Once the best set has the lowest value of all, only a set of fewer shops (or as many, earlier)
+    // can beat it: in such a set every shop is the only one to give some item its lowest cost, so a
+    // shop that gives no item not yet at its lowest cost is no part of it.
     QList<Value> saved;
     for (int s = next; s < offers_.size() && !stopped_; ++s) {
         if (gain(s) == 0)
             continue; // a shop that lowers nothing only adds a visit
+        if (bestValue_ == lowest_ && !givesLowest(s))
+            continue;
         add(s, saved);
         if (value_ < bestValue_ || (value_ == bestValue_ && chosen_.size() < bestSize_)) {
             bestValue_ = value_;

@@ -50,6 +50,7 @@ class ShopChoice {
     void add(int shop, QList<Value>& saved);
     void remove(int shop, const QList<Value>& saved);
     Value gain(int shop) const;
+    bool givesLowest(int shop) const;
     void greedy(int maxShops);
     void improve(int maxShops);
     void setTo(const QList<int>& shops);
@@ -60,6 +61,7 @@ class ShopChoice {
     QList<QList<Offer>> offers_;
     Value missing_ = 0;          // the value of an item left out: more than any list's cost
     std::vector<Value> suffixBest_; // [s * items_ + i]: item i's lowest cost at shop s or later
+    Value lowest_ = 0;           // every item at its cheapest shop: no set is below it
     QList<Value> cost_;          // per item: its cost at the chosen shops, or missing_
     Value value_ = 0;            // the sum of cost_
     QList<int> chosen_;
