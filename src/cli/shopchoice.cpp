@@ -178,6 +178,83 @@ QList<int> ShopChoice::choose(int maxShops, Limits limits) {
     return best_;
 }
 
+// The Lagrangian bound of what k more shops from `next` on can gain: for any weights u_i >= 0,
+// sum of u_i plus the k largest sums over a shop's items of (its gain on the item - u_i)+. The two
+// bounds above are its ends (u = 0, u = each item's largest gain); the weights between them are
+// found by subgradient steps, started from those of the level above.
+ShopChoice::Value ShopChoice::lagrangianBound(int next, int slotsLeft, Value need) {
+    const size_t depth = size_t(chosen_.size());
+    if (weights_.size() <= depth)
+        weights_.resize(depth + 1);
+    std::vector<Value>& u = weights_[depth];
+    const Value* lowest = suffixBest_.data() + size_t(next) * size_t(items_);
+    std::vector<Value> top(static_cast<size_t>(items_));
+    if (u.size() != size_t(items_)) {
+        u.assign(size_t(items_), 0);
+        if (depth > 0 && weights_[depth - 1].size() == size_t(items_))
+            u = weights_[depth - 1];
+    } else if (depth > 0 && weights_[depth - 1].size() == size_t(items_)) {
+        u = weights_[depth - 1];
+    }
+    for (int i = 0; i < items_; ++i) {
+        top[size_t(i)] = std::max<Value>(0, cost_[i] - lowest[i]);
+        u[size_t(i)] = std::clamp(u[size_t(i)], Value(0), top[size_t(i)]);
+        if (depth == 0 && u[size_t(i)] == 0)
+            u[size_t(i)] = top[size_t(i)] / 2;
+    }
+    const int iterations = depth == 0 ? 40 : 4;
+    Value best = -1;
+    std::vector<std::pair<Value, int>> reduced;
+    std::vector<int> count(static_cast<size_t>(items_));
+    for (int round = 0; round < iterations; ++round) {
+        Value bound = 0;
+        for (int i = 0; i < items_; ++i)
+            bound += u[size_t(i)];
+        reduced.clear();
+        for (int s = next; s < offers_.size(); ++s) {
+            Value h = 0;
+            for (const Offer& o : offers_[s]) {
+                const Value g = cost_[o.item] - o.cost;
+                if (g > u[size_t(o.item)])
+                    h += g - u[size_t(o.item)];
+            }
+            if (h > 0)
+                reduced.emplace_back(h, s);
+        }
+        const size_t k = std::min(size_t(slotsLeft), reduced.size());
+        std::partial_sort(reduced.begin(), reduced.begin() + qsizetype(k), reduced.end(),
+                          [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t j = 0; j < k; ++j)
+            bound += reduced[j].first;
+        if (best < 0 || bound < best)
+            best = bound;
+        if (best < need)
+            break;
+        // The subgradient: 1 less the number of the k shops that gain on the item beyond u_i.
+        std::fill(count.begin(), count.end(), 0);
+        for (size_t j = 0; j < k; ++j) {
+            for (const Offer& o : offers_[reduced[j].second]) {
+                if (cost_[o.item] - o.cost > u[size_t(o.item)])
+                    ++count[size_t(o.item)];
+            }
+        }
+        Value norm = 0;
+        for (int i = 0; i < items_; ++i) {
+            const int d = 1 - count[size_t(i)];
+            if ((d > 0 && u[size_t(i)] > 0) || (d < 0 && u[size_t(i)] < top[size_t(i)]))
+                norm += d * d;
+        }
+        if (norm == 0)
+            break; // no step lowers it further
+        const Value step = std::max<Value>(1, (bound - need) / norm);
+        for (int i = 0; i < items_; ++i) {
+            const Value moved = u[size_t(i)] - step * (1 - count[size_t(i)]);
+            u[size_t(i)] = std::clamp(moved, Value(0), top[size_t(i)]);
+        }
+    }
+    return best;
+}
+
 void ShopChoice::search(int next, int slotsLeft) {
     if (slotsLeft == 0 || next >= offers_.size())
         return;
@@ -213,6 +290,8 @@ void ShopChoice::search(int next, int slotsLeft) {
         return;
     // Only a tie is within reach: it must use fewer shops than the best set.
     if (std::min(reach, all) == need && chosen_.size() + fewest >= bestSize_)
+        return;
+    if (std::min(reach, all) > need && lagrangianBound(next, slotsLeft, need) < need)
         return;
 
     // Once the best set has the lowest value of all, only a set of fewer shops (or as many, earlier)

@@ -51,6 +51,7 @@ class ShopChoice {
     void remove(int shop, const QList<Value>& saved);
     Value gain(int shop) const;
     bool givesLowest(int shop) const;
+    Value lagrangianBound(int next, int slotsLeft, Value need);
     void greedy(int maxShops);
     void improve(int maxShops);
     void setTo(const QList<int>& shops);
@@ -69,6 +70,7 @@ class ShopChoice {
     qsizetype bestSize_ = 0;
     QList<int> best_;
 
+    std::vector<std::vector<Value>> weights_; // per depth of the search: the Lagrangian weights
     Limits limits_;
     QElapsedTimer clock_;
     qint64 nodes_ = 0;

@@ -243,9 +243,9 @@ TEST(Plan, TheProgramReadsTheListFromStandardInput) {
 // under the same order of preference (fewest left out, lowest cost, fewest shops, earliest).
 TEST(ShopChoice, FindsTheSameSetAsTryingEverySet) {
     QRandomGenerator random(7);
-    for (int round = 0; round < 300; ++round) {
-        const int shops = 1 + int(random.bounded(8));
-        const int items = 1 + int(random.bounded(6));
+    for (int round = 0; round < 1500; ++round) {
+        const int shops = 1 + int(random.bounded(round < 300 ? 8 : 11));
+        const int items = 1 + int(random.bounded(round < 300 ? 6 : 9));
         QList<QList<ShopChoice::Offer>> offers(shops);
         for (int i = 0; i < items; ++i) {
             for (int s = 0; s < shops; ++s) {
@@ -253,7 +253,7 @@ TEST(ShopChoice, FindsTheSameSetAsTryingEverySet) {
                     offers[s].append({i, AmountDifference(1 + random.bounded(4)) * 10});
             }
         }
-        const int maxShops = 1 + int(random.bounded(3));
+        const int maxShops = 1 + int(random.bounded(round < 300 ? 3 : 6));
         struct Best {
             int missing = 1 << 30;
             AmountDifference cost = 0;
