@@ -89,11 +89,13 @@ void ShopChoice::setTo(const QList<int>& shops) {
         add(s, saved);
 }
 
-// Local search from the chosen shops: drops a shop that brings nothing, or makes the swap of a
-// chosen shop for another that lowers the value most, while one does. Leaves the set in place.
+// Local search from the chosen shops: adds the shop that helps most while there is room, drops a
+// shop that brings nothing, or makes the swap of a chosen shop for another that lowers the value
+// most, while one does. Leaves the set in place.
 void ShopChoice::improve(int maxShops) {
     std::vector<char> in(size_t(offers_.size()), 0);
     for (int round = 0; round < 1000 && !outOfBudget(); ++round) {
+        greedy(maxShops); // a shop dropped leaves room for one that helps
         const QList<int> current = chosen_;
         const Value currentValue = value_;
         std::fill(in.begin(), in.end(), 0);
@@ -127,7 +129,6 @@ void ShopChoice::improve(int maxShops) {
         }
         setTo(bestSet);
     }
-    Q_UNUSED(maxShops);
 }
 
 void ShopChoice::reset() {
@@ -202,7 +203,7 @@ ShopChoice::Value ShopChoice::lagrangianBound(int next, int slotsLeft, Value nee
         if (depth == 0 && u[size_t(i)] == 0)
             u[size_t(i)] = top[size_t(i)] / 2;
     }
-    const int iterations = depth == 0 ? 40 : 4;
+    const int iterations = depth == 0 ? 60 : depth < 4 ? 12 : 5;
     Value best = -1;
     std::vector<std::pair<Value, int>> reduced;
     std::vector<int> count(static_cast<size_t>(items_));
