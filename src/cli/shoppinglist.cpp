@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -109,7 +110,8 @@ class Distance {
             slot(pattern[i].unicode()).mask |= quint64(1) << i;
     }
 
-    int operator()(const QString& text) const {
+    // The distance, or some number above `limit` once the distance must be above it.
+    int operator()(const QString& text, int limit = std::numeric_limits<int>::max()) const {
         const qsizetype m = pattern_.size();
         if (m == 0)
             return int(text.size());
@@ -119,7 +121,12 @@ class Distance {
         quint64 pv = m == 64 ? ~quint64(0) : (top << 1) - 1;
         quint64 mv = 0;
         int score = int(m);
+        int left = int(text.size());
         for (const QChar c : text) {
+            // Each unit left lowers the distance by one at most.
+            if (score - left > limit)
+                return score - left;
+            --left;
             const quint64 eq = mask(c.unicode());
             const quint64 xv = eq | mv;
             const quint64 xh = (((eq & pv) + pv) ^ pv) | eq;
@@ -184,6 +191,15 @@ class Distance {
     std::array<Slot, Slots> slots_{};
 };
 
+// Which units a text holds, each as one of 64 bits: a text holds another only if its bits hold the
+// other's.
+quint64 unitBits(const QString& text) {
+    quint64 bits = 0;
+    for (const QChar c : text)
+        bits |= quint64(1) << ((c.unicode() * 2654435761u) >> 26 & 63);
+    return bits;
+}
+
 // The folded names of the products, made once for every line of a list.
 class Suggester {
   public:
@@ -197,9 +213,12 @@ class Suggester {
             return known->mid(0, count);
         if (folded_.isEmpty() && !products_.isEmpty()) {
             folded_.reserve(products_.size());
-            for (const NotebookProduct& p : products_)
+            for (const NotebookProduct& p : products_) {
                 folded_ << p.view.name.toCaseFolded();
+                bits_.push_back(unitBits(folded_.back()));
+            }
         }
+        const quint64 wantedBits = unitBits(wanted);
         struct Candidate {
             bool contains;
             int distance;
@@ -212,11 +231,14 @@ class Suggester {
             if (name.size() > MaxCompared)
                 continue;
             const qsizetype limit = std::max(wanted.size(), name.size()) / 2;
-            const bool contains = name.contains(wanted) || wanted.contains(name);
+            const quint64 bits = bits_[size_t(i)];
+            const bool contains = name.size() >= wanted.size()
+                                      ? (wantedBits & ~bits) == 0 && name.contains(wanted)
+                                      : (bits & ~wantedBits) == 0 && wanted.contains(name);
             // The distance is at least the difference of the lengths.
             if (!contains && std::abs(wanted.size() - name.size()) > limit)
                 continue;
-            const int d = distance(name);
+            const int d = contains ? distance(name) : distance(name, int(limit));
             if (contains || d <= limit)
                 candidates.push_back({contains, d, i});
         }
@@ -243,6 +265,7 @@ class Suggester {
   private:
     const QList<NotebookProduct>& products_;
     QStringList folded_;
+    std::vector<quint64> bits_; // unitBits of each folded name
     QHash<QString, QStringList> memo_; // lines of the same name are common in a long list
 };
 
