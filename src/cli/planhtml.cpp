@@ -176,11 +176,11 @@ void writePaperSections(Utf8Buffer& html, const QList<Section>& sections) {
     }
     if (split == 0 && !sections.isEmpty())
         split = 1;
-    html << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"50%\" valign=\"top\" "
-            "style=\"padding-right: 12pt\">\n";
+    // A column of its own keeps the first column's amounts apart from the second's boxes.
+    html << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"48%\" valign=\"top\">\n";
     for (qsizetype i = 0; i < split; ++i)
         writePaperSection(html, sections[i]);
-    html << "</td><td width=\"50%\" valign=\"top\">\n";
+    html << "</td><td width=\"4%\"></td><td width=\"48%\" valign=\"top\">\n";
     for (qsizetype i = split; i < sections.size(); ++i)
         writePaperSection(html, sections[i]);
     html << "</td></tr></table>\n";
