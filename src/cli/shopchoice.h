@@ -6,8 +6,10 @@
 // another, dropping one that brings nothing) bounds a branch and bound search over the shops in
 // their order: a set is visited before its extensions and before the sets of later shops, so the
 // first set found of a value is the earliest. A branch is cut when even its best shops cannot beat
-// the best set found: no k shops gain more than the k largest single gains, and no shops gain more
-// than every item at its cheapest remaining shop.
+// the best set found: no k shops gain more than the k largest single gains, no shops gain more
+// than every item at its cheapest remaining shop, and the Lagrangian bound between the two (item
+// weights found by subgradient steps) holds. Once the best set has every item at its lowest cost,
+// only shops that give an item its lowest cost are tried.
 //
 // The search ends within its limits (nodes, time): then the set is the best found, and proven()
 // says it is not shown to be the best.

@@ -2,6 +2,7 @@
 // wrong, ties, old prices, quantities, unknown lines, --only), the JSON's shape, the exact shop
 // choice against trying every set, and the program reading its list from standard input.
 #include "cli/command.h"
+#include "cli/planformats.h"
 #include "cli/shopchoice.h"
 #include "clitest.h"
 #include "support/notebooklines.h"
@@ -506,4 +507,17 @@ TEST(ShopChoice, StopsAtItsLimitWithTheBestSetFound) {
     ShopChoice full(2, {{{0, 10}}, {{0, 5}, {1, 5}}});
     EXPECT_EQ(full.choose(1), QList<int>{1});
     EXPECT_TRUE(full.proven());
+}
+
+// A plan whose search ended at its limits says so in every format.
+TEST(PlanFormats, APlanNotProvenSaysSo) {
+    ShoppingPlan plan;
+    plan.proven = false;
+    const QString note = notProvenText();
+    EXPECT_TRUE(planText(plan).contains(note));
+    EXPECT_TRUE(QString::fromUtf8(planHtml(plan, u"nb.txt"_s)).contains(note));
+    EXPECT_TRUE(QString::fromUtf8(planHtml(plan, u"nb.txt"_s, CheckBoxes::Squares)).contains(note));
+    EXPECT_TRUE(planJson(plan).contains("\"proven\": false"));
+    plan.proven = true;
+    EXPECT_FALSE(planText(plan).contains(note));
 }
