@@ -203,7 +203,7 @@ ShopChoice::Value ShopChoice::lagrangianBound(int next, int slotsLeft, Value nee
         if (depth == 0 && u[size_t(i)] == 0)
             u[size_t(i)] = top[size_t(i)] / 2;
     }
-    const int iterations = depth == 0 ? 60 : depth < 4 ? 12 : 5;
+    const int iterations = depth == 0 ? 150 : 40;
     Value best = -1;
     std::vector<std::pair<Value, int>> reduced;
     std::vector<int> count(static_cast<size_t>(items_));
