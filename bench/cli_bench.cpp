@@ -273,7 +273,10 @@ void BM_Report10k(benchmark::State& state) {
 BENCHMARK(BM_Plan)->Unit(benchmark::kMillisecond)->MinTime(1);
 BENCHMARK(BM_PlanShops)
     ->ArgName("shops")
-    ->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(8)->Arg(12)->Arg(15)->Arg(20)->Arg(30)->Arg(50)->Arg(100)->Arg(500)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const int shops : {1, 2, 3, 5, 8, 12, 15, 20, 30, 50, 100, 500})
+            b->Arg(shops);
+    })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK(BM_PlanUnknownLines)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -104,9 +104,9 @@ QByteArray planCsv(const ShoppingPlan& plan) {
     // The lines that named no product, as typed: on the list, to be bought all the same.
     for (const UnknownLine& u : plan.unknown)
         csv::appendRecord(out, {QString(), u.text, QString(), QString(), QString(), QString(), QString(),
-                                u.closest.isEmpty() ? u"ノートにない品"_s
-                                                    : u"ノートにない品（もしかして: %1）"_s.arg(
-                                                          u.closest.join(u'、'))});
+                                u.closest.isEmpty()
+                                    ? u"ノートにない品"_s
+                                    : u"ノートにない品（もしかして: %1）"_s.arg(u.closest.join(u'、'))});
     return out.toUtf8();
 }
 

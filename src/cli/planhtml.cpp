@@ -62,11 +62,11 @@ QString dateOf(const ShopPrice& p) {
 
 // A section of the list: a heading, its amount (a shop's subtotal) and its lines.
 struct Line {
-    QString name;  // with the quantity
-    QString old;   // "※古い価格 2014/12/01", or empty
-    QString date;  // the recorded date of a current price
-    QString note;  // "もしかして: ..."
-    QString cost;  // "396 円", or empty
+    QString name; // with the quantity
+    QString old;  // "※古い価格 2014/12/01", or empty
+    QString date; // the recorded date of a current price
+    QString note; // "もしかして: ..."
+    QString cost; // "396 円", or empty
 };
 struct Section {
     QString heading;
@@ -80,7 +80,8 @@ QList<Section> sectionsOf(const ShoppingPlan& plan) {
         Section section{stop.shop, totalText(stop.subtotal) + QStringLiteral(" 円"), {}};
         for (const PlannedItem& item : stop.items) {
             Line line;
-            line.name = item.quantity > 1 ? QStringLiteral("%1 ×%2").arg(item.name).arg(item.quantity) : item.name;
+            line.name =
+                item.quantity > 1 ? QStringLiteral("%1 ×%2").arg(item.name).arg(item.quantity) : item.name;
             if (item.price.old)
                 line.old = QStringLiteral("※古い価格 ") + dateOf(item.price);
             else
@@ -99,10 +100,12 @@ QList<Section> sectionsOf(const ShoppingPlan& plan) {
     if (!plan.unknown.isEmpty()) {
         Section section{QStringLiteral("ノートにない品"), QString(), {}};
         for (const UnknownLine& u : plan.unknown)
-            section.lines << Line{u.text, {}, {},
-                                  u.closest.isEmpty() ? QString()
-                                                      : QStringLiteral("もしかして: ") +
-                                                            u.closest.join(QChar(u'、')),
+            section.lines << Line{u.text,
+                                  {},
+                                  {},
+                                  u.closest.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral("もしかして: ") + u.closest.join(QChar(u'、')),
                                   {}};
         sections << section;
     }
@@ -177,7 +180,8 @@ void writePaperSections(Utf8Buffer& html, const QList<Section>& sections) {
     if (split == 0 && !sections.isEmpty())
         split = 1;
     // A column of its own keeps the first column's amounts apart from the second's boxes.
-    html << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"48%\" valign=\"top\">\n";
+    html << "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"48%\" "
+            "valign=\"top\">\n";
     for (qsizetype i = 0; i < split; ++i)
         writePaperSection(html, sections[i]);
     html << "</td><td width=\"4%\"></td><td width=\"48%\" valign=\"top\">\n";

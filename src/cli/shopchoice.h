@@ -62,11 +62,11 @@ class ShopChoice {
 
     int items_;
     QList<QList<Offer>> offers_;
-    Value missing_ = 0;          // the value of an item left out: more than any list's cost
+    Value missing_ = 0;             // the value of an item left out: more than any list's cost
     std::vector<Value> suffixBest_; // [s * items_ + i]: item i's lowest cost at shop s or later
-    Value lowest_ = 0;           // every item at its cheapest shop: no set is below it
-    QList<Value> cost_;          // per item: its cost at the chosen shops, or missing_
-    Value value_ = 0;            // the sum of cost_
+    Value lowest_ = 0;              // every item at its cheapest shop: no set is below it
+    QList<Value> cost_;             // per item: its cost at the chosen shops, or missing_
+    Value value_ = 0;               // the sum of cost_
     QList<int> chosen_;
     Value bestValue_ = 0;
     qsizetype bestSize_ = 0;

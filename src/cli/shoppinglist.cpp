@@ -265,7 +265,7 @@ class Suggester {
   private:
     const QList<NotebookProduct>& products_;
     QStringList folded_;
-    std::vector<quint64> bits_; // unitBits of each folded name
+    std::vector<quint64> bits_;        // unitBits of each folded name
     QHash<QString, QStringList> memo_; // lines of the same name are common in a long list
 };
 

@@ -1,6 +1,5 @@
 #include "cli/shoppingplan.h"
 
-
 #include <QHash>
 #include <QSet>
 #include <algorithm>

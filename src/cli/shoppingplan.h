@@ -42,8 +42,8 @@ struct ShoppingPlan {
     std::optional<AmountDifference> standardTotal; // of the items with a standard price; nothing for none
     QStringList unpriced; // items the plan buys nowhere: no price at an allowed shop, or at none of the K
     QList<UnknownLine> unknown; // the list's lines that named no product, with the closest names
-    QDate oldCutOff; // prices on or before this day are old
-    bool proven = true; // false: the search ended at its limits, and this is the best plan it found
+    QDate oldCutOff;            // prices on or before this day are old
+    bool proven = true;         // false: the search ended at its limits, and this is the best plan it found
     int itemCount() const;
     bool anyOld() const;
 };

@@ -213,8 +213,9 @@ TEST(Plan, AnUnknownLineIsNamedWithTheClosestNamesAndTheRestIsPlanned) {
         << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(u"3行目: 「ぎゅうにゅう」はノートにない商品です\n"_s)) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(u"\"total\": 200,"_s));
-    EXPECT_TRUE(r.out.contains(u"\"unknown\": [{\"line\": 2, \"text\": \"牛乳\", \"closest\": [\"牛乳 1L\", "
-                               u"\"低脂肪牛乳\"]}, {\"line\": 3, \"text\": \"ぎゅうにゅう\", \"closest\": []}]"_s))
+    EXPECT_TRUE(
+        r.out.contains(u"\"unknown\": [{\"line\": 2, \"text\": \"牛乳\", \"closest\": [\"牛乳 1L\", "
+                       u"\"低脂肪牛乳\"]}, {\"line\": 3, \"text\": \"ぎゅうにゅう\", \"closest\": []}]"_s))
         << r.out.toStdString();
 }
 
@@ -231,12 +232,13 @@ TEST(Plan, TheProgramReadsTheListFromStandardInput) {
     p.closeWriteChannel();
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_EQ(p.readAllStandardOutput(),
-              QByteArray("\xEF\xBB\xBF") +
-                  QStringLiteral(
-                      u"店名,商品名,単価,数量,金額,記録日,古い価格,備考\r\nA店,Milk,150,2,300,2016/05/01,古い,\r\n"
-                      u",メモ,,,,,,ノートにない品\r\n")
-                      .toUtf8());
+    EXPECT_EQ(
+        p.readAllStandardOutput(),
+        QByteArray("\xEF\xBB\xBF") +
+            QStringLiteral(
+                u"店名,商品名,単価,数量,金額,記録日,古い価格,備考\r\nA店,Milk,150,2,300,2016/05/01,古い,\r\n"
+                u",メモ,,,,,,ノートにない品\r\n")
+                .toUtf8());
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(u"標準入力 1行目: 「メモ」"_s));
 }
 
@@ -297,8 +299,8 @@ QString ago(int days) {
 }
 
 // `plan` run as a process on a notebook (code page 932 unless bytes are given) and a list in UTF-8.
-ProgramRun planProcess(const QByteArray& notebookBytes, const QStringList& list, const QStringList& options = {},
-                       int waitSeconds = 60) {
+ProgramRun planProcess(const QByteArray& notebookBytes, const QStringList& list,
+                       const QStringList& options = {}, int waitSeconds = 60) {
     TestDir dir;
     const QString nb = dir.write(u"nb.txt"_s, notebookBytes);
     const QString listPath = dir.write(u"list.txt"_s, (list.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
@@ -333,20 +335,25 @@ TEST(PlanProgram, LinesThatNameNoProductAreListedInEveryOutput) {
             EXPECT_TRUE(r.out.contains(u"ぎゅうにゅう <b>"_s)) << r.out.toStdString();
     }
     const ProgramRun text = planProcess(products, list);
-    EXPECT_TRUE(text.out.contains(u"\nノートにない品:\n  牛乳（もしかして: 牛乳 1L）\n  ぎゅうにゅう <b>\n"_s))
+    EXPECT_TRUE(
+        text.out.contains(u"\nノートにない品:\n  牛乳（もしかして: 牛乳 1L）\n  ぎゅうにゅう <b>\n"_s))
         << text.out.toStdString();
     const ProgramRun csv = planProcess(products, list, {u"--format"_s, u"csv"_s});
-    EXPECT_TRUE(csv.out.contains(u"\r\n,牛乳,,,,,,ノートにない品（もしかして: 牛乳 1L）\r\n"_s)) << csv.out.toStdString();
+    EXPECT_TRUE(csv.out.contains(u"\r\n,牛乳,,,,,,ノートにない品（もしかして: 牛乳 1L）\r\n"_s))
+        << csv.out.toStdString();
     const ProgramRun json = planProcess(products, list, {u"--format"_s, u"json"_s});
-    EXPECT_TRUE(json.out.contains(u"\"unknown\": [{\"line\": 2, \"text\": \"牛乳\", \"closest\": [\"牛乳 1L\"]}, "
-                                  u"{\"line\": 3, \"text\": \"ぎゅうにゅう <b>\", \"closest\": []}]"_s))
+    EXPECT_TRUE(
+        json.out.contains(u"\"unknown\": [{\"line\": 2, \"text\": \"牛乳\", \"closest\": [\"牛乳 1L\"]}, "
+                          u"{\"line\": 3, \"text\": \"ぎゅうにゅう <b>\", \"closest\": []}]"_s))
         << json.out.toStdString();
     const ProgramRun html = planProcess(products, list, {u"--format"_s, u"html"_s});
     const qsizetype heading = html.out.indexOf(u"<h2><span>ノートにない品</span></h2>"_s);
     ASSERT_GE(heading, 0) << html.out.toStdString();
-    EXPECT_GT(html.out.indexOf(u"<input type=\"checkbox\"><span class=\"name\">牛乳 <span class=\"note\">もしかして: 牛乳 1L</span>"_s,
-                               heading),
-              heading)
+    EXPECT_GT(
+        html.out.indexOf(
+            u"<input type=\"checkbox\"><span class=\"name\">牛乳 <span class=\"note\">もしかして: 牛乳 1L</span>"_s,
+            heading),
+        heading)
         << html.out.toStdString();
 }
 
@@ -370,8 +377,8 @@ TEST(PlanProgram, AnOldPriceCountsWhereThePlansShopsHaveNoNewerOne) {
          {u"牛乳"_s, u"卵"_s},
          {u"--shops"_s, u"1"_s},
          {u"{\"shop\": \"A店\", \"subtotal\": 300"_s,
-          u"{\"name\": \"牛乳\", \"price\": 100, \"quantity\": 1, \"date\": \""_s + ago(800).replace(u'/', u'-') +
-              u"\", \"old\": true}"_s,
+          u"{\"name\": \"牛乳\", \"price\": 100, \"quantity\": 1, \"date\": \""_s +
+              ago(800).replace(u'/', u'-') + u"\", \"old\": true}"_s,
           u"\"unpriced\": []"_s, u"\"single_shop\": {\"shop\": \"A店\", \"total\": 300, \"missing\": []}"_s},
          {u"B店"_s}},
         {"only A店 allowed: the old price there",
@@ -429,7 +436,8 @@ TEST(PlanProgram, AnExactNameGoesBeforeOneThatIgnoresCase) {
     };
     EXPECT_TRUE(total(u"Ｔシャツ"_s).contains(u"{\"name\": \"Ｔシャツ\", \"price\": 2000"_s));
     EXPECT_TRUE(total(u"ｔシャツ"_s).contains(u"{\"name\": \"ｔシャツ\", \"price\": 1000"_s));
-    EXPECT_TRUE(total(u"Ｔシャツ ×2"_s).contains(u"{\"name\": \"Ｔシャツ\", \"price\": 2000, \"quantity\": 2"_s));
+    EXPECT_TRUE(
+        total(u"Ｔシャツ ×2"_s).contains(u"{\"name\": \"Ｔシャツ\", \"price\": 2000, \"quantity\": 2"_s));
     // No exact name: the first that ignores case, in notebook order.
     const QList<QStringList> other{
         record(u"Milk"_s, QString(), {{u"A店"_s, u"150"_s, ago(10)}}),
@@ -443,7 +451,8 @@ TEST(PlanProgram, AnExactNameGoesBeforeOneThatIgnoresCase) {
 // writes as "〜" (U+301C); a notebook in UTF-8 keeps the two apart.
 TEST(PlanProgram, ACodePage932NotebookMatchesTheListsLookAlikes) {
     const QList<QStringList> products{record(u"ケーキ～"_s, QString(), {{u"A店"_s, u"300"_s, ago(10)}})};
-    const ProgramRun cp932 = planProcess(cp932Lines(notebook(products)), {u"ケーキ〜"_s}, {u"--format"_s, u"json"_s});
+    const ProgramRun cp932 =
+        planProcess(cp932Lines(notebook(products)), {u"ケーキ〜"_s}, {u"--format"_s, u"json"_s});
     EXPECT_EQ(cp932.status, 0) << cp932.err.toStdString();
     EXPECT_TRUE(cp932.out.contains(u"{\"name\": \"ケーキ～\", \"price\": 300"_s)) << cp932.out.toStdString();
 
@@ -464,26 +473,26 @@ TEST(PlanProgram, TheSearchForTheShopsEndsAndSaysWhetherItIsProven) {
     for (int i = 0; i < 100; ++i) {
         QList<Seen> seen;
         for (int j = 0; j < 5; ++j)
-            seen.append({u"店%1"_s.arg(random.bounded(60)), QString::number(100 + random.bounded(100)),
-                         ago(10 + j)});
+            seen.append(
+                {u"店%1"_s.arg(random.bounded(60)), QString::number(100 + random.bounded(100)), ago(10 + j)});
         products << record(u"品%1"_s.arg(i), QString(), seen);
         list << u"品%1"_s.arg(i);
     }
     for (const QString& shops : {u"12"_s, u"15"_s}) {
-        const ProgramRun r =
-            planProcess(cp932Lines(notebook(products)), list, {u"--format"_s, u"json"_s, u"--shops"_s, shops}, 60);
+        const ProgramRun r = planProcess(cp932Lines(notebook(products)), list,
+                                         {u"--format"_s, u"json"_s, u"--shops"_s, shops}, 60);
         ASSERT_EQ(r.status, 0) << "did not end: --shops " << shops.toStdString() << r.err.toStdString();
         EXPECT_TRUE(r.out.contains(u"\"proven\": true"_s) || r.out.contains(u"\"proven\": false"_s));
     }
-    const ProgramRun small = planProcess(
-        QList<QStringList>{record(u"卵"_s, QString(), {{u"A店"_s, u"200"_s, ago(10)}})}, {u"卵"_s},
-        {u"--format"_s, u"json"_s});
+    const ProgramRun small =
+        planProcess(QList<QStringList>{record(u"卵"_s, QString(), {{u"A店"_s, u"200"_s, ago(10)}})},
+                    {u"卵"_s}, {u"--format"_s, u"json"_s});
     EXPECT_TRUE(small.out.contains(u"\"proven\": true"_s)) << small.out.toStdString();
 
     const QString long_ = u"卵"_s.repeated(250);
-    const ProgramRun r = planProcess(
-        QList<QStringList>{record(u"卵"_s, QString(), {{u"A店"_s, u"200"_s, ago(10)}})}, {long_},
-        {u"--format"_s, u"json"_s});
+    const ProgramRun r =
+        planProcess(QList<QStringList>{record(u"卵"_s, QString(), {{u"A店"_s, u"200"_s, ago(10)}})}, {long_},
+                    {u"--format"_s, u"json"_s});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.contains(u"\"closest\": []"_s)) << r.out.toStdString();
 }

@@ -18,11 +18,11 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
