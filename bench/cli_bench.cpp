@@ -6,10 +6,15 @@
 // names; its floor is reading both, and its time grows in step with the products. So do a merge
 // with a copy where every tenth product gained a price, a merge of two copies where every product
 // gained a different price, and import --into of 10,000 new prices into 100,000 products.
+// The plan's search for the shops (BM_PlanShops): 100 items over 500 shops at every limit of shops,
+// goal within a second each (plan_ms), exact where proven (proven = 1) and the best found
+// otherwise. Reading a list of 10,000 lines that name no product against 5,000 products
+// (BM_PlanUnknownLines), with the names they may mean.
 // Run: build/pricotta_cli_bench
 #include "cli/command.h"
 #include "core/textfile.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -160,6 +165,90 @@ void BM_Plan(benchmark::State& state) {
     state.counters["plan_ms"] = benchmark::Counter(command * 1000, benchmark::Counter::kAvgIterations);
 }
 
+// 100 items over 500 shops: each item's five prices at shops drawn with a few shops popular (most
+// prices at the first hundred), so that sets of shops overlap as a town's shops do.
+struct PlanShopsFixture {
+    QTemporaryDir dir;
+    QString notebook;
+    QString list;
+
+    PlanShopsFixture() {
+        QRandomGenerator random(500);
+        QStringList lines{u"zorvandata"_s};
+        QStringList items;
+        for (int i = 0; i < 100; ++i) {
+            lines << u"品物%1"_s.arg(i) << QString::number(250);
+            for (int j = 1; j <= 5; ++j) {
+                const double u = random.generateDouble();
+                lines << u"店%1"_s.arg(int(500 * u * u * u)) << QString::number(100 + random.bounded(200))
+                      << u"2016/05/%1"_s.arg(10 + j);
+            }
+            lines << QString();
+            items << u"品物%1"_s.arg(i);
+        }
+        // Every one of the 500 shops has a price of something.
+        for (int s = 0; s < 500; ++s) {
+            lines << u"ほか%1"_s.arg(s) << QString();
+            for (int j = 1; j <= 5; ++j)
+                lines << (j == 1 ? u"店%1"_s.arg(s) : QString()) << (j == 1 ? u"100"_s : QString())
+                      << u"2016/05/01"_s;
+            lines << QString();
+        }
+        notebook = dir.filePath(u"shops.txt"_s);
+        textfile::writeFile(notebook, lines);
+        list = dir.filePath(u"list.txt"_s);
+        textfile::writeFile(list, items);
+    }
+};
+
+void BM_PlanShops(benchmark::State& state) {
+    static PlanShopsFixture f;
+    double command = 0;
+    bool proven = true;
+    double worst = 0;
+    for (auto _ : state) {
+        const double start = cpuSeconds();
+        CliEnvironment env;
+        env.today = QDate(2016, 6, 1);
+        if (runCli({u"plan"_s, f.notebook, f.list, u"--format"_s, u"json"_s, u"--shops"_s,
+                    QString::number(state.range(0))},
+                   env) != 0)
+            state.SkipWithError("the command failed");
+        const double took = cpuSeconds() - start;
+        command += took;
+        worst = std::max(worst, took);
+        proven = env.out.contains("\"proven\": true");
+    }
+    state.counters["plan_ms"] = benchmark::Counter(command * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["worst_ms"] = worst * 1000;
+    state.counters["proven"] = proven ? 1 : 0;
+}
+
+// 10,000 lines that name no product against 5,000 products: each is looked up by hashes and
+// compared with the names for the closest ones.
+void BM_PlanUnknownLines(benchmark::State& state) {
+    QTemporaryDir dir;
+    QStringList lines{u"zorvandata"_s};
+    for (int i = 0; i < 5000; ++i) {
+        lines << u"商品%1 牛乳"_s.arg(i) << QString();
+        for (int j = 1; j <= 5; ++j)
+            lines << (j == 1 ? u"店1"_s : QString()) << (j == 1 ? u"100"_s : QString()) << u"2016/05/01"_s;
+        lines << QString();
+    }
+    const QString notebook = dir.filePath(u"nb.txt"_s);
+    textfile::writeFile(notebook, lines);
+    QStringList list;
+    for (int i = 0; i < 10000; ++i)
+        list << u"しな%1 ぎゅうにゅう"_s.arg(i);
+    const QString listFile = dir.filePath(u"list.txt"_s);
+    textfile::writeFile(listFile, list);
+    for (auto _ : state) {
+        CliEnvironment env;
+        env.today = QDate(2016, 6, 1);
+        benchmark::DoNotOptimize(runCli({u"plan"_s, notebook, listFile}, env));
+    }
+}
+
 // A of products 0 to n - 1, B of products n / 2 to 3n / 2 - 1: half of B merges into A's records,
 // half is appended.
 void BM_Merge(benchmark::State& state) {
@@ -247,6 +336,15 @@ void BM_Report10k(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_Plan)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(BM_PlanShops)
+    ->ArgName("shops")
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const int shops : {1, 2, 3, 5, 8, 12, 15, 20, 30, 50, 100, 500})
+            b->Arg(shops);
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(BM_PlanUnknownLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadNotebookFloor)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ExportJson)->Unit(benchmark::kMillisecond)->MinTime(2);

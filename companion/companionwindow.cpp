@@ -13,6 +13,7 @@
 #include "core/settingsfile.h"
 #include "core/textfile.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -34,9 +35,11 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +99,13 @@ CompanionWindow::CompanionWindow(QString filesFolder, CompanionDesktop desktop, 
     setWindowTitle(Title);
     build();
     replan();
+}
+
+CompanionWindow::~CompanionWindow() {
+    if (worker_) {
+        worker_->wait();
+        delete worker_;
+    }
 }
 
 void CompanionWindow::showEvent(QShowEvent* event) {
@@ -257,6 +267,7 @@ bool CompanionWindow::openNotebook(const QString& path) {
         return false;
     }
     notebookPath_ = path;
+    unknown_.clear();
     notebookLabel_->setText(QFileInfo(path).fileName());
     notebookLabel_->setToolTip(path);
     fillProducts();
@@ -317,8 +328,18 @@ QList<ListEntry> CompanionWindow::ticked() const {
 }
 
 void CompanionWindow::replan() {
+    if (worker_) {
+        rerun_ = true; // the running plan is dropped when it ends, and this one starts
+        return;
+    }
+    startPlan();
+}
+
+void CompanionWindow::startPlan() {
+    rerun_ = false;
     ShoppingList list;
     list.entries = ticked();
+    list.unknown = unknown_;
     PlanOptions options;
     options.oldCutOff = oldPriceCutOff(QDate::currentDate(), DefaultStaleMonths);
     options.shopList = shopList_;
@@ -334,8 +355,29 @@ void CompanionWindow::replan() {
     }
     if (!all)
         options.onlyShops = allowed;
-    plan_ = makePlan(notebook_.products, list, options);
-    showPlan();
+    // The worker reads its own copies (shared, never written while it runs).
+    auto result = std::make_shared<ShoppingPlan>();
+    worker_ = QThread::create([products = notebook_.products, list, options, result] {
+        *result = makePlan(products, list, options);
+    });
+    connect(worker_, &QThread::finished, this, [this, result] {
+        worker_->deleteLater();
+        worker_ = nullptr;
+        if (rerun_) {
+            startPlan(); // stale: the newest ticks and shops are planned instead
+            return;
+        }
+        plan_ = std::move(*result);
+        showPlan();
+    });
+    worker_->start();
+}
+
+void CompanionWindow::waitForPlan() {
+    while (worker_) {
+        worker_->wait();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 }
 
 void CompanionWindow::showPlan() {
@@ -350,6 +392,19 @@ void CompanionWindow::showPlan() {
                                  totalText(item.cost), item.price.old ? date + u" ※古い価格"_s : date});
         }
         shop->setExpanded(true);
+    }
+    // What the plan buys nowhere and the lines that named no product, under their own headings.
+    if (!plan_.unpriced.isEmpty()) {
+        auto* group = new QTreeWidgetItem(planView_, {u"価格の分からない品"_s});
+        for (const QString& name : plan_.unpriced)
+            new QTreeWidgetItem(group, {name});
+        group->setExpanded(true);
+    }
+    if (!plan_.unknown.isEmpty()) {
+        auto* group = new QTreeWidgetItem(planView_, {u"ノートにない品"_s});
+        for (const UnknownLine& u : plan_.unknown)
+            new QTreeWidgetItem(group, {unknownLineText(u)});
+        group->setExpanded(true);
     }
     for (int c = 1; c < planView_->columnCount(); ++c)
         planView_->headerItem()->setTextAlignment(c, Qt::AlignRight);
@@ -380,10 +435,12 @@ void CompanionWindow::showPlan() {
     if (!plan_.unpriced.isEmpty())
         lines << u"価格の分からない品: "_s + plan_.unpriced.join(u'、');
     if (plan_.anyOld())
-        lines << u"※ 古い価格: %1 以前の記録で、ほかに新しい価格がありません"_s.arg(
+        lines << u"※ 古い価格: %1 以前の記録で、回る店にはそれより新しい価格がありません"_s.arg(
             formatStoredDate(plan_.oldCutOff));
+    if (!plan_.proven)
+        lines << notProvenText();
     summary_->setText(lines.join(u'\n'));
-    const bool any = plan_.itemCount() > 0 || !plan_.unpriced.isEmpty();
+    const bool any = plan_.itemCount() > 0 || !plan_.unpriced.isEmpty() || !plan_.unknown.isEmpty();
     printButton_->setEnabled(any);
     browserButton_->setEnabled(any);
     reportButton_->setEnabled(!notebookPath_.isEmpty());
@@ -397,7 +454,10 @@ bool CompanionWindow::loadList(const QString& path) {
         desktop_.tell(this, error.message());
         return false;
     }
-    const ShoppingList list = readShoppingList(lines, notebook_.products);
+    const ShoppingList list =
+        readShoppingList(lines, notebook_.products,
+                         notebookFileIsCp932(notebookPath_) ? ListNames::Cp932Twins : ListNames::AsTyped);
+    unknown_ = list.unknown;
     filling_ = true;
     for (int row = 0; row < products_->rowCount(); ++row) {
         QStandardItem* name = products_->item(row, NameColumn);
@@ -435,7 +495,8 @@ QString CompanionWindow::notebookName() const {
     return QFileInfo(notebookPath_).fileName();
 }
 
-void CompanionWindow::printList(QPrinter& printer) const {
+void CompanionWindow::printList(QPrinter& printer) {
+    waitForPlan();
     QTextDocument document;
     document.setHtml(QString::fromUtf8(planHtml(plan_, notebookName(), CheckBoxes::Squares)));
     document.print(&printer);
@@ -467,6 +528,7 @@ static void openPage(QWidget* window, const CompanionDesktop& desktop, const QBy
 }
 
 void CompanionWindow::openBrowser() {
+    waitForPlan();
     openPage(this, desktop_, planHtml(plan_, notebookName()));
 }
 

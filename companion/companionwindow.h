@@ -17,6 +17,7 @@ class QPrinter;
 class QPushButton;
 class QSortFilterProxyModel;
 class QSpinBox;
+class QThread;
 class QStandardItemModel;
 class QTableView;
 class QTreeWidget;
@@ -35,6 +36,7 @@ class CompanionWindow : public QWidget {
   public:
     // `filesFolder`: where zorvan.ini (the recent-file history) and zorvan_店.txt lie.
     CompanionWindow(QString filesFolder, CompanionDesktop desktop, QWidget* parent = nullptr);
+    ~CompanionWindow() override;
 
     // Opens the notebook; false (after telling the user) when it cannot be read.
     bool openNotebook(const QString& path);
@@ -42,10 +44,16 @@ class CompanionWindow : public QWidget {
     void openNewestNotebook();
     bool loadList(const QString& path);
     bool saveList(const QString& path);
+    // The plan shown. Plans are made on a worker thread, never the window's: a change of the ticks
+    // or the shops starts one, and its result is shown when ready unless a newer change came.
     const ShoppingPlan& plan() const { return plan_; }
+    // Waits until the plan of the present ticks and shops is shown.
+    void waitForPlan();
+    bool planPending() const { return worker_ != nullptr; }
     QList<ListEntry> ticked() const;
-    // The list as printed: one A4 page for a list of 40 items.
-    void printList(QPrinter& printer) const;
+    // The list as printed: what `plan --format html` shows (planHtml), in points; one A4 page in
+    // two columns for a list of 40 items. Waits for the plan of the present ticks first.
+    void printList(QPrinter& printer);
 
   protected:
     // Brings the window, frame included, onto its screen's free area.
@@ -56,6 +64,7 @@ class CompanionWindow : public QWidget {
     void fillProducts();
     void fillShops();
     void replan();
+    void startPlan();
     void showPlan();
     void openBrowser();
     void print();
@@ -67,6 +76,9 @@ class CompanionWindow : public QWidget {
     QString notebookPath_;
     LoadedNotebook notebook_;
     ShoppingPlan plan_;
+    QList<UnknownLine> unknown_; // the loaded list's lines that named no product
+    QThread* worker_ = nullptr;  // making a plan
+    bool rerun_ = false;         // the ticks or shops changed while it did: its plan is stale
     QStringList shopList_;
     bool filling_ = false;
 

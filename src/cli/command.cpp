@@ -629,7 +629,16 @@ int Runner::planCommand(const QStringList& args) {
             u"標準入力（-）から読めるのはノートか買い物リストのどちらか一つです"_s,
             u"only one of the notebook and the shopping list can be read from standard input (-)"_s));
 
-    const LoadedNotebook nb = load(input, NotebookUse::Read);
+    // A code page 932 notebook (no byte-order mark) matches the list's look-alikes as its own.
+    bool cp932 = true;
+    const LoadedNotebook nb = [&] {
+        if (const std::optional<QByteArray> bytes = readStreamInput(input, MaxNotebookBytes, env_)) {
+            cp932 = !startsWithByteOrderMark(*bytes);
+            return loadNotebookBytes(inputName(input), *bytes, env_.today, NotebookUse::Read);
+        }
+        cp932 = notebookFileIsCp932(input);
+        return loadNotebook(input, env_.today, NotebookUse::Read);
+    }();
     warn(nb.warnings);
     const QString listName = inputName(listPath);
     const DecodedText listText = textfile::decode(readText(listPath));
@@ -639,7 +648,8 @@ int Runner::planCommand(const QStringList& args) {
             listName, 0,
             nulByteRefusal(listText.nulOffset, localized(u"リストの品が欠けるので、"_s,
                                                          u"items of the list would be missing, so "_s)));
-    const ShoppingList list = readShoppingList(listText.lines, nb.products);
+    const ShoppingList list =
+        readShoppingList(listText.lines, nb.products, cp932 ? ListNames::Cp932Twins : ListNames::AsTyped);
     for (const UnknownLine& u : list.unknown) {
         QString message =
             atLine(listName, u.line,

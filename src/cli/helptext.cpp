@@ -79,13 +79,16 @@ Pricotta のノート（1 行目が zorvandata のテキストファイル）を
        [--format text|csv|json|html] [-o ファイル]
       買い物リスト（1 行に 1 商品、名前のあとに「×2」「x2」で数量。空行と # で始まる
       行は読みません。- は標準入力）の品をどの店で買えば一番安いかを、店ごとにまとめて
-      示します。値段は cheapest と同じ（店の一番新しい記録、古い価格には印）。
+      示します。値段は cheapest と同じ（店の一番新しい記録、古い価格には印）で、古い
+      価格も回る店にそれより新しい価格がなければ使います。
       --shops K は回る店を K 店までにし、その中で合計が一番安い組み合わせを
       （すべての組み合わせから）選びます。選べない品が一番少ないものを先に選び、
       同じ合計なら店の少ないほう、次に店名一覧（zorvan_店.txt）の順で前の店です。
+      探索は 1 秒以内に終わり、最善と確かめられなかったときはそう示します。
       --only は行ける店だけを使います。1 店だけで買った場合（ない品も）と標準価格での
       合計も示します。ノートにない名前の行は近い名前と共に標準エラー出力に書き、
-      残りで計画を立てて終了コード 1 で終わります。html は持ち歩く買い物リストです。
+      どの出力にも「ノートにない品」として書いて、残りで計画を立てて終了コード 1 で
+      終わります。html は持ち歩く買い物リストです。
 
 まとめ方（import、import --into、merge）:
   1 商品の記録は %1 件までです。同じ記録（店名・時価・記録日がすべて同じ）は 1 件に
@@ -191,13 +194,16 @@ Commands:
       Shows at which shops the items of a shopping list (one product a line, a quantity
       after the name as "×2" or "x2"; blank lines and lines starting with # are skipped;
       - is standard input) are cheapest, grouped by shop. Prices are those of cheapest (a
-      shop's newest price, old prices marked). --shops K visits at most K shops and takes
+      shop's newest price, old prices marked); an old price counts where the plan's shops
+      have no newer one. --shops K visits at most K shops and takes
       the set of lowest total (of every possible set): fewest items left unbought first,
       then fewer shops for the same total, then the shops earlier in the shop list
-      (zorvan_店.txt). --only uses only the shops you can go to. The total at the best single
+      (zorvan_店.txt). The search ends within a second and says so when it could not prove
+      its plan best. --only uses only the shops you can go to. The total at the best single
       shop (and what it lacks) and at the standard prices are shown too. A line naming no
-      product of the notebook is written to standard error with the closest names; the rest
-      is planned and the command ends with status 1. html is a shopping list to carry.
+      product of the notebook is written to standard error with the closest names and listed
+      in every output under ノートにない品; the rest is planned and the command ends with
+      status 1. html is a shopping list to carry.
 
 Merging (import, import --into, merge):
   A product holds at most %1 prices. Equal prices (same shop, price and date) are kept

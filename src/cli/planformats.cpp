@@ -19,7 +19,7 @@ QString wholeNumber(AmountDifference value) {
 }
 
 QString oldNote(const ShoppingPlan& plan) {
-    return u"※ 古い価格: %1 以前の記録で、ほかに新しい価格がありません"_s.arg(
+    return u"※ 古い価格: %1 以前の記録で、回る店にはそれより新しい価格がありません"_s.arg(
         formatStoredDate(plan.oldCutOff));
 }
 
@@ -31,6 +31,15 @@ QString singleShopText(const SingleShop& single) {
 }
 
 } // namespace
+
+QString unknownLineText(const UnknownLine& line) {
+    return line.closest.isEmpty() ? line.text
+                                  : u"%1（もしかして: %2）"_s.arg(line.text, line.closest.join(u'、'));
+}
+
+QString notProvenText() {
+    return u"※ 時間内に最善と確かめられなかったプランです（見つかった中で最も安いもの）"_s;
+}
 
 QString totalText(AmountDifference value) {
     return formatDifferenceDisplay(value);
@@ -65,8 +74,15 @@ QString planText(const ShoppingPlan& plan) {
         lines << u"標準価格なら: %1 円"_s.arg(totalText(*plan.standardTotal));
     if (!plan.unpriced.isEmpty())
         lines << u"価格の分からない品: "_s + plan.unpriced.join(u'、');
+    if (!plan.unknown.isEmpty()) {
+        lines << u"ノートにない品:"_s;
+        for (const UnknownLine& u : plan.unknown)
+            lines << u"  "_s + unknownLineText(u);
+    }
     if (plan.anyOld())
         lines << oldNote(plan);
+    if (!plan.proven)
+        lines << notProvenText();
     for (const QString& line : lines)
         text += terminalSafe(line) + u'\n';
     return text;
@@ -74,16 +90,23 @@ QString planText(const ShoppingPlan& plan) {
 
 QByteArray planCsv(const ShoppingPlan& plan) {
     QString out = u"\uFEFF"_s;
-    csv::appendRecord(out,
-                      {u"店名"_s, u"商品名"_s, u"単価"_s, u"数量"_s, u"金額"_s, u"記録日"_s, u"古い価格"_s});
+    csv::appendRecord(out, {u"店名"_s, u"商品名"_s, u"単価"_s, u"数量"_s, u"金額"_s, u"記録日"_s,
+                            u"古い価格"_s, u"備考"_s});
     for (const PlanStop& stop : plan.stops) {
         for (const PlannedItem& item : stop.items)
             csv::appendRecord(out, {stop.shop, item.name, formatStorage(item.price.price),
                                     QString::number(item.quantity), wholeNumber(item.cost),
-                                    dateOf(item.price), item.price.old ? u"古い"_s : QString()});
+                                    dateOf(item.price), item.price.old ? u"古い"_s : QString(), QString()});
     }
     for (const QString& name : plan.unpriced)
-        csv::appendRecord(out, {QString(), name, QString(), QString(), QString(), QString(), QString()});
+        csv::appendRecord(out, {QString(), name, QString(), QString(), QString(), QString(), QString(),
+                                u"価格の分からない品"_s});
+    // The lines that named no product, as typed: on the list, to be bought all the same.
+    for (const UnknownLine& u : plan.unknown)
+        csv::appendRecord(out, {QString(), u.text, QString(), QString(), QString(), QString(), QString(),
+                                u.closest.isEmpty()
+                                    ? u"ノートにない品"_s
+                                    : u"ノートにない品（もしかして: %1）"_s.arg(u.closest.join(u'、'))});
     return out.toUtf8();
 }
 
@@ -136,11 +159,17 @@ QByteArray planJson(const ShoppingPlan& plan) {
         out << "null";
     out << ",\n  \"unpriced\": ";
     names(plan.unpriced);
-    out << ",\n  \"unknown\": ";
-    QStringList unknown;
-    for (const UnknownLine& u : plan.unknown)
-        unknown << u.text;
-    names(unknown);
+    out << ",\n  \"unknown\": [";
+    for (qsizetype i = 0; i < plan.unknown.size(); ++i) {
+        const UnknownLine& u = plan.unknown[i];
+        out.raw(i > 0 ? ", {\"line\": " : "{\"line\": ");
+        out.number(u.line) << ", \"text\": ";
+        out.jsonString(u.text) << ", \"closest\": ";
+        names(u.closest);
+        out << '}';
+    }
+    out << "],\n  \"proven\": ";
+    out.raw(plan.proven ? "true" : "false");
     out << "\n}\n";
     return out.take();
 }

@@ -1,7 +1,5 @@
 #include "cli/shoppingplan.h"
 
-#include "cli/shopchoice.h"
-
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -59,13 +57,15 @@ ShoppingPlan makePlan(const QList<NotebookProduct>& products, const ShoppingList
                                 QSet<QString>(options.onlyShops->cbegin(), options.onlyShops->cend()))
                           : std::nullopt;
 
-    // Each item's trusted prices at the shops it may be bought at.
+    // Each item's newest price at each shop it may be bought at, old ones too: an old price counts
+    // wherever the plan's own shops have no newer one.
     struct Item {
         const ListEntry* entry;
         QList<ShopPrice> prices;
     };
     QList<Item> items;
     QSet<QString> carrying;
+    AmountDifference dearest = 0;
     for (const ListEntry& e : list.entries) {
         const ProductView& view = products[e.product].view;
         if (view.standardPrice)
@@ -74,11 +74,21 @@ ShoppingPlan makePlan(const QList<NotebookProduct>& products, const ShoppingList
         QList<ShopPrice> prices = newestPriceAtEachShop(view, options.oldCutOff);
         prices.removeIf(
             [&](const ShopPrice& p) { return p.shop.isEmpty() || (allowed && !allowed->contains(p.shop)); });
-        keepTrusted(prices);
-        for (const ShopPrice& p : prices)
+        AmountDifference itemDearest = 0;
+        for (const ShopPrice& p : prices) {
             carrying.insert(p.shop);
+            const AmountDifference cost = AmountDifference(p.price) * e.quantity;
+            itemDearest = std::max(itemDearest, cost < 0 ? -cost : cost);
+        }
+        dearest += itemDearest;
         items.append({&e, prices});
     }
+    // An item at an old price weighs more than any difference of cost: of two sets that leave out
+    // as many items, the one with fewer items at old prices, then the cheaper.
+    const AmountDifference oldWeight = 1 + 2 * dearest;
+    const auto weighed = [&](const ShopPrice& p, int quantity) {
+        return AmountDifference(p.price) * quantity + (p.old ? oldWeight : 0);
+    };
 
     // The shops that have something, in the order that breaks ties.
     QStringList shops = orderedShops(products, options.shopList);
@@ -89,14 +99,19 @@ ShoppingPlan makePlan(const QList<NotebookProduct>& products, const ShoppingList
     QList<QList<ShopChoice::Offer>> offers(shops.size());
     for (int i = 0; i < items.size(); ++i) {
         for (const ShopPrice& p : items[i].prices)
-            offers[shopIndex.value(p.shop)].append({i, AmountDifference(p.price) * items[i].entry->quantity});
+            offers[shopIndex.value(p.shop)].append({i, weighed(p, items[i].entry->quantity)});
     }
 
     ShopChoice choice(int(items.size()), offers);
-    const QList<int> chosen = choice.choose(options.maxShops.value_or(int(shops.size())));
-    const QList<int> single = choice.choose(1);
+    const QList<int> chosen = choice.choose(options.maxShops.value_or(int(shops.size())), options.limits);
+    plan.proven = choice.proven();
+    const QList<int> single = choice.choose(1, options.limits);
+    QList<bool> isChosen(shops.size(), false);
+    for (const int s : chosen)
+        isChosen[s] = true;
 
-    // Each item at the cheapest chosen shop, the earlier of equal ones.
+    // Each item at the cheapest chosen shop, a current price before an old one, the earlier shop
+    // of equal ones.
     QList<PlanStop> stops(shops.size());
     for (const Item& item : items) {
         const ProductView& view = products[item.entry->product].view;
@@ -104,9 +119,11 @@ ShoppingPlan makePlan(const QList<NotebookProduct>& products, const ShoppingList
         int atIndex = 0;
         for (const ShopPrice& p : item.prices) {
             const int s = shopIndex.value(p.shop);
-            if (!chosen.contains(s))
+            if (!isChosen[s])
                 continue;
-            if (!at || p.price < at->price || (p.price == at->price && s < atIndex)) {
+            const AmountDifference w = weighed(p, item.entry->quantity);
+            const AmountDifference atW = at ? weighed(*at, item.entry->quantity) : 0;
+            if (!at || w < atW || (w == atW && s < atIndex)) {
                 at = &p;
                 atIndex = s;
             }

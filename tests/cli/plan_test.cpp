@@ -2,6 +2,7 @@
 // wrong, ties, old prices, quantities, unknown lines, --only), the JSON's shape, the exact shop
 // choice against trying every set, and the program reading its list from standard input.
 #include "cli/command.h"
+#include "cli/planformats.h"
 #include "cli/shopchoice.h"
 #include "clitest.h"
 #include "support/notebooklines.h"
@@ -98,10 +99,12 @@ TEST(Plan, WritesTheJsonObjectWithEveryPart) {
         u"false}]}\n"
         u"  ],\n"
         u"  \"total\": 626,\n"
-        u"  \"single_shop\": {\"shop\": \"B店\", \"total\": 230, \"missing\": [\"牛乳 1L\", \"お米\"]},\n"
+        // B店's old price of 牛乳 counts for a plan that goes to B店 alone.
+        u"  \"single_shop\": {\"shop\": \"B店\", \"total\": 586, \"missing\": [\"お米\"]},\n"
         u"  \"standard_total\": 4690,\n"
         u"  \"unpriced\": [\"お米\"],\n"
-        u"  \"unknown\": []\n"
+        u"  \"unknown\": [],\n"
+        u"  \"proven\": true\n"
         u"}\n"_s);
 }
 
@@ -194,7 +197,7 @@ TEST(Plan, TextMarksOldPricesAndNamesWhatHasNoPrice) {
                      u"1 店で買うなら: C店 なら 100 円（ない品: お米）\n"
                      u"標準価格なら: 120 円\n"
                      u"価格の分からない品: お米\n"
-                     u"※ 古い価格: 2015/06/01 以前の記録で、ほかに新しい価格がありません\n"_s);
+                     u"※ 古い価格: 2015/06/01 以前の記録で、回る店にはそれより新しい価格がありません\n"_s);
 }
 
 TEST(Plan, AnUnknownLineIsNamedWithTheClosestNamesAndTheRestIsPlanned) {
@@ -210,7 +213,10 @@ TEST(Plan, AnUnknownLineIsNamedWithTheClosestNamesAndTheRestIsPlanned) {
         << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(u"3行目: 「ぎゅうにゅう」はノートにない商品です\n"_s)) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(u"\"total\": 200,"_s));
-    EXPECT_TRUE(r.out.contains(u"\"unknown\": [\"牛乳\", \"ぎゅうにゅう\"]"_s));
+    EXPECT_TRUE(
+        r.out.contains(u"\"unknown\": [{\"line\": 2, \"text\": \"牛乳\", \"closest\": [\"牛乳 1L\", "
+                       u"\"低脂肪牛乳\"]}, {\"line\": 3, \"text\": \"ぎゅうにゅう\", \"closest\": []}]"_s))
+        << r.out.toStdString();
 }
 
 TEST(Plan, TheProgramReadsTheListFromStandardInput) {
@@ -226,11 +232,13 @@ TEST(Plan, TheProgramReadsTheListFromStandardInput) {
     p.closeWriteChannel();
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_EQ(p.readAllStandardOutput(),
-              QByteArray("\xEF\xBB\xBF") +
-                  QStringLiteral(
-                      u"店名,商品名,単価,数量,金額,記録日,古い価格\r\nA店,Milk,150,2,300,2016/05/01,古い\r\n")
-                      .toUtf8());
+    EXPECT_EQ(
+        p.readAllStandardOutput(),
+        QByteArray("\xEF\xBB\xBF") +
+            QStringLiteral(
+                u"店名,商品名,単価,数量,金額,記録日,古い価格,備考\r\nA店,Milk,150,2,300,2016/05/01,古い,\r\n"
+                u",メモ,,,,,,ノートにない品\r\n")
+                .toUtf8());
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(u"標準入力 1行目: 「メモ」"_s));
 }
 
@@ -238,9 +246,9 @@ TEST(Plan, TheProgramReadsTheListFromStandardInput) {
 // under the same order of preference (fewest left out, lowest cost, fewest shops, earliest).
 TEST(ShopChoice, FindsTheSameSetAsTryingEverySet) {
     QRandomGenerator random(7);
-    for (int round = 0; round < 300; ++round) {
-        const int shops = 1 + int(random.bounded(8));
-        const int items = 1 + int(random.bounded(6));
+    for (int round = 0; round < 1500; ++round) {
+        const int shops = 1 + int(random.bounded(round < 300 ? 8 : 11));
+        const int items = 1 + int(random.bounded(round < 300 ? 6 : 9));
         QList<QList<ShopChoice::Offer>> offers(shops);
         for (int i = 0; i < items; ++i) {
             for (int s = 0; s < shops; ++s) {
@@ -248,7 +256,7 @@ TEST(ShopChoice, FindsTheSameSetAsTryingEverySet) {
                     offers[s].append({i, AmountDifference(1 + random.bounded(4)) * 10});
             }
         }
-        const int maxShops = 1 + int(random.bounded(3));
+        const int maxShops = 1 + int(random.bounded(round < 300 ? 3 : 6));
         struct Best {
             int missing = 1 << 30;
             AmountDifference cost = 0;
@@ -281,4 +289,244 @@ TEST(ShopChoice, FindsTheSameSetAsTryingEverySet) {
         ShopChoice choice(items, offers);
         ASSERT_EQ(choice.choose(maxShops), best.set) << "round " << round;
     }
+}
+
+namespace {
+
+// A day before the day the program runs on (a process runs on the machine's day).
+QString ago(int days) {
+    return QDate::currentDate().addDays(-days).toString(u"yyyy/MM/dd"_s);
+}
+
+// `plan` run as a process on a notebook (code page 932 unless bytes are given) and a list in UTF-8.
+ProgramRun planProcess(const QByteArray& notebookBytes, const QStringList& list,
+                       const QStringList& options = {}, int waitSeconds = 60) {
+    TestDir dir;
+    const QString nb = dir.write(u"nb.txt"_s, notebookBytes);
+    const QString listPath = dir.write(u"list.txt"_s, (list.join(u"\r\n"_s) + u"\r\n"_s).toUtf8());
+    return runProgram(QStringList{u"plan"_s, nb, listPath} + options, QString(), QByteArray(), waitSeconds);
+}
+
+ProgramRun planProcess(const QList<QStringList>& products, const QStringList& list,
+                       const QStringList& options = {}) {
+    return planProcess(cp932Lines(notebook(products)), list, options);
+}
+
+} // namespace
+
+// Fault 7: a line that names no product is on every output, as typed, with the names it may mean,
+// under its own heading; standard error still names it and the status is 1.
+TEST(PlanProgram, LinesThatNameNoProductAreListedInEveryOutput) {
+    const QList<QStringList> products{
+        record(u"牛乳 1L"_s, QString(), {{u"A店"_s, u"198"_s, ago(10)}}),
+        record(u"卵"_s, QString(), {{u"A店"_s, u"200"_s, ago(10)}}),
+    };
+    const QStringList list{u"卵"_s, u"牛乳"_s, u"ぎゅうにゅう <b>"_s};
+    for (const QString& format : {u"text"_s, u"csv"_s, u"json"_s, u"html"_s}) {
+        SCOPED_TRACE(format.toStdString());
+        const ProgramRun r = planProcess(products, list, {u"--format"_s, format});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.contains(u"2行目: 「牛乳」はノートにない商品です"_s)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(u"ノートにない品"_s) || format == u"json"_s) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(u"牛乳 1L"_s)) << r.out.toStdString(); // the suggestion
+        if (format == u"html"_s)
+            EXPECT_TRUE(r.out.contains(u"ぎゅうにゅう &lt;b&gt;"_s)) << r.out.toStdString();
+        else
+            EXPECT_TRUE(r.out.contains(u"ぎゅうにゅう <b>"_s)) << r.out.toStdString();
+    }
+    const ProgramRun text = planProcess(products, list);
+    EXPECT_TRUE(
+        text.out.contains(u"\nノートにない品:\n  牛乳（もしかして: 牛乳 1L）\n  ぎゅうにゅう <b>\n"_s))
+        << text.out.toStdString();
+    const ProgramRun csv = planProcess(products, list, {u"--format"_s, u"csv"_s});
+    EXPECT_TRUE(csv.out.contains(u"\r\n,牛乳,,,,,,ノートにない品（もしかして: 牛乳 1L）\r\n"_s))
+        << csv.out.toStdString();
+    const ProgramRun json = planProcess(products, list, {u"--format"_s, u"json"_s});
+    EXPECT_TRUE(
+        json.out.contains(u"\"unknown\": [{\"line\": 2, \"text\": \"牛乳\", \"closest\": [\"牛乳 1L\"]}, "
+                          u"{\"line\": 3, \"text\": \"ぎゅうにゅう <b>\", \"closest\": []}]"_s))
+        << json.out.toStdString();
+    const ProgramRun html = planProcess(products, list, {u"--format"_s, u"html"_s});
+    const qsizetype heading = html.out.indexOf(u"<h2><span>ノートにない品</span></h2>"_s);
+    ASSERT_GE(heading, 0) << html.out.toStdString();
+    EXPECT_GT(
+        html.out.indexOf(
+            u"<input type=\"checkbox\"><span class=\"name\">牛乳 <span class=\"note\">もしかして: 牛乳 1L</span>"_s,
+            heading),
+        heading)
+        << html.out.toStdString();
+}
+
+// Fault 8: an old price counts wherever the plan's own shops have no newer one; an item with a
+// price at a shop the plan visits is never missing or unpriced.
+TEST(PlanProgram, AnOldPriceCountsWhereThePlansShopsHaveNoNewerOne) {
+    const QList<QStringList> products{
+        // 牛乳: old at A店 (before the cut-off 2015/06/01), current at B店.
+        record(u"牛乳"_s, QString(), {{u"A店"_s, u"100"_s, ago(800)}, {u"B店"_s, u"500"_s, ago(10)}}),
+        record(u"卵"_s, QString(), {{u"A店"_s, u"200"_s, ago(10)}}),
+        record(u"塩"_s, QString(), {{u"C店"_s, u"80"_s, ago(900)}, {u"A店"_s, u"90"_s, ago(880)}}),
+    };
+    const struct {
+        const char* what;
+        QStringList list;
+        QStringList options;
+        QStringList expected;
+        QStringList unexpected;
+    } cases[] = {
+        {"one shop: A店, and 牛乳 bought there at its old price",
+         {u"牛乳"_s, u"卵"_s},
+         {u"--shops"_s, u"1"_s},
+         {u"{\"shop\": \"A店\", \"subtotal\": 300"_s,
+          u"{\"name\": \"牛乳\", \"price\": 100, \"quantity\": 1, \"date\": \""_s +
+              ago(800).replace(u'/', u'-') + u"\", \"old\": true}"_s,
+          u"\"unpriced\": []"_s, u"\"single_shop\": {\"shop\": \"A店\", \"total\": 300, \"missing\": []}"_s},
+         {u"B店"_s}},
+        {"only A店 allowed: the old price there",
+         {u"牛乳"_s},
+         {u"--only"_s, u"A店"_s},
+         {u"{\"shop\": \"A店\", \"subtotal\": 100"_s, u"\"unpriced\": []"_s},
+         {}},
+        {"no limit: the current price where the plan can go",
+         {u"牛乳"_s, u"卵"_s},
+         {},
+         {u"{\"shop\": \"B店\", \"subtotal\": 500"_s, u"{\"shop\": \"A店\", \"subtotal\": 200"_s,
+          u"\"unpriced\": []"_s},
+         {}},
+        {"one shop for 牛乳 alone: the current price before the old one",
+         {u"牛乳"_s},
+         {u"--shops"_s, u"1"_s},
+         {u"{\"shop\": \"B店\", \"subtotal\": 500"_s, u"\"unpriced\": []"_s},
+         {}},
+        {"only old prices: the cheapest of the plan's shops",
+         {u"塩"_s, u"卵"_s},
+         {u"--shops"_s, u"1"_s},
+         {u"{\"shop\": \"A店\", \"subtotal\": 290"_s, u"\"unpriced\": []"_s, u"\"missing\": []"_s},
+         {}},
+        {"the best single shop counts its old prices",
+         {u"牛乳"_s, u"卵"_s},
+         {},
+         {u"\"single_shop\": {\"shop\": \"A店\", \"total\": 300, \"missing\": []}"_s},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun r = planProcess(products, c.list, QStringList{u"--format"_s, u"json"_s} + c.options);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        for (const QString& part : c.expected)
+            EXPECT_TRUE(r.out.contains(part)) << part.toStdString() << "\n" << r.out.toStdString();
+        for (const QString& part : c.unexpected)
+            EXPECT_FALSE(r.out.contains(part)) << part.toStdString() << "\n" << r.out.toStdString();
+    }
+    const ProgramRun text = planProcess(products, {u"牛乳"_s, u"卵"_s}, {u"--shops"_s, u"1"_s});
+    EXPECT_FALSE(text.out.contains(u"価格の分からない品"_s)) << text.out.toStdString();
+    EXPECT_FALSE(text.out.contains(u"ない品"_s)) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(ago(800) + u"※"_s)) << text.out.toStdString();
+}
+
+// Fault 3, the plan's part: of two names that differ only in case, the line's exact one.
+TEST(PlanProgram, AnExactNameGoesBeforeOneThatIgnoresCase) {
+    const QList<QStringList> products{
+        record(u"ｔシャツ"_s, QString(), {{u"A店"_s, u"1000"_s, ago(10)}}),
+        record(u"Ｔシャツ"_s, QString(), {{u"A店"_s, u"2000"_s, ago(10)}}),
+    };
+    const auto total = [&](const QString& line) {
+        const ProgramRun r = planProcess(products, {line}, {u"--format"_s, u"json"_s});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        return r.out;
+    };
+    EXPECT_TRUE(total(u"Ｔシャツ"_s).contains(u"{\"name\": \"Ｔシャツ\", \"price\": 2000"_s));
+    EXPECT_TRUE(total(u"ｔシャツ"_s).contains(u"{\"name\": \"ｔシャツ\", \"price\": 1000"_s));
+    EXPECT_TRUE(
+        total(u"Ｔシャツ ×2"_s).contains(u"{\"name\": \"Ｔシャツ\", \"price\": 2000, \"quantity\": 2"_s));
+    // No exact name: the first that ignores case, in notebook order.
+    const QList<QStringList> other{
+        record(u"Milk"_s, QString(), {{u"A店"_s, u"150"_s, ago(10)}}),
+        record(u"MILK"_s, QString(), {{u"A店"_s, u"250"_s, ago(10)}}),
+    };
+    const ProgramRun r = planProcess(other, {u"milk"_s}, {u"--format"_s, u"json"_s});
+    EXPECT_TRUE(r.out.contains(u"{\"name\": \"Milk\", \"price\": 150"_s)) << r.out.toStdString();
+}
+
+// Fault 4, the plan's part: a code page 932 notebook's "～" (U+FF5E) is what a list typed on Linux
+// writes as "〜" (U+301C); a notebook in UTF-8 keeps the two apart.
+TEST(PlanProgram, ACodePage932NotebookMatchesTheListsLookAlikes) {
+    const QList<QStringList> products{record(u"ケーキ～"_s, QString(), {{u"A店"_s, u"300"_s, ago(10)}})};
+    const ProgramRun cp932 =
+        planProcess(cp932Lines(notebook(products)), {u"ケーキ〜"_s}, {u"--format"_s, u"json"_s});
+    EXPECT_EQ(cp932.status, 0) << cp932.err.toStdString();
+    EXPECT_TRUE(cp932.out.contains(u"{\"name\": \"ケーキ～\", \"price\": 300"_s)) << cp932.out.toStdString();
+
+    QByteArray utf8 = "\xEF\xBB\xBF";
+    for (const QString& line : notebook(products))
+        utf8 += line.toUtf8() + "\r\n";
+    const ProgramRun marked = planProcess(utf8, {u"ケーキ〜"_s}, {u"--format"_s, u"json"_s});
+    EXPECT_EQ(marked.status, 1);
+    EXPECT_TRUE(marked.out.contains(u"\"text\": \"ケーキ〜\""_s)) << marked.out.toStdString();
+}
+
+// Fault 17: the search for the shops ends (100 items over 60 shops at --shops 15 did not), and a
+// line too long to be a mistyped name is compared with no name.
+TEST(PlanProgram, TheSearchForTheShopsEndsAndSaysWhetherItIsProven) {
+    QList<QStringList> products;
+    QStringList list;
+    QRandomGenerator random(17);
+    for (int i = 0; i < 100; ++i) {
+        QList<Seen> seen;
+        for (int j = 0; j < 5; ++j)
+            seen.append(
+                {u"店%1"_s.arg(random.bounded(60)), QString::number(100 + random.bounded(100)), ago(10 + j)});
+        products << record(u"品%1"_s.arg(i), QString(), seen);
+        list << u"品%1"_s.arg(i);
+    }
+    for (const QString& shops : {u"12"_s, u"15"_s}) {
+        const ProgramRun r = planProcess(cp932Lines(notebook(products)), list,
+                                         {u"--format"_s, u"json"_s, u"--shops"_s, shops}, 60);
+        ASSERT_EQ(r.status, 0) << "did not end: --shops " << shops.toStdString() << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(u"\"proven\": true"_s) || r.out.contains(u"\"proven\": false"_s));
+    }
+    const ProgramRun small =
+        planProcess(QList<QStringList>{record(u"卵"_s, QString(), {{u"A店"_s, u"200"_s, ago(10)}})},
+                    {u"卵"_s}, {u"--format"_s, u"json"_s});
+    EXPECT_TRUE(small.out.contains(u"\"proven\": true"_s)) << small.out.toStdString();
+
+    const QString long_ = u"卵"_s.repeated(250);
+    const ProgramRun r =
+        planProcess(QList<QStringList>{record(u"卵"_s, QString(), {{u"A店"_s, u"200"_s, ago(10)}})}, {long_},
+                    {u"--format"_s, u"json"_s});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.contains(u"\"closest\": []"_s)) << r.out.toStdString();
+}
+
+// A search stopped at its limit gives the best set found and says it is not proven; without a
+// limit, old prices weighed as the plan weighs them, the same set as trying every set.
+TEST(ShopChoice, StopsAtItsLimitWithTheBestSetFound) {
+    QRandomGenerator random(3);
+    const int shops = 40;
+    const int items = 30;
+    QList<QList<ShopChoice::Offer>> offers(shops);
+    for (int i = 0; i < items; ++i) {
+        for (int k = 0; k < 4; ++k)
+            offers[int(random.bounded(shops))].append({i, AmountDifference(100 + random.bounded(100))});
+    }
+    ShopChoice limited(items, offers);
+    const QList<int> some = limited.choose(6, {5, 0});
+    EXPECT_FALSE(limited.proven());
+    EXPECT_FALSE(some.isEmpty());
+    EXPECT_LE(some.size(), 6);
+    ShopChoice full(2, {{{0, 10}}, {{0, 5}, {1, 5}}});
+    EXPECT_EQ(full.choose(1), QList<int>{1});
+    EXPECT_TRUE(full.proven());
+}
+
+// A plan whose search ended at its limits says so in every format.
+TEST(PlanFormats, APlanNotProvenSaysSo) {
+    ShoppingPlan plan;
+    plan.proven = false;
+    const QString note = notProvenText();
+    EXPECT_TRUE(planText(plan).contains(note));
+    EXPECT_TRUE(QString::fromUtf8(planHtml(plan, u"nb.txt"_s)).contains(note));
+    EXPECT_TRUE(QString::fromUtf8(planHtml(plan, u"nb.txt"_s, CheckBoxes::Squares)).contains(note));
+    EXPECT_TRUE(planJson(plan).contains("\"proven\": false"));
+    plan.proven = true;
+    EXPECT_FALSE(planText(plan).contains(note));
 }

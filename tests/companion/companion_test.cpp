@@ -20,8 +20,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -98,7 +100,8 @@ struct Fixture {
         QTest::keyClick(view, Qt::Key_Space);
         view->model()->setData(rows.first().siblingAtColumn(1), quantity, Qt::EditRole);
     }
-    QStringList planRows() const {
+    QStringList planRows() {
+        window.waitForPlan();
         QStringList rows;
         auto* tree = find<QTreeWidget>(u"買い物プラン"_s);
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -120,8 +123,10 @@ TEST(CompanionWindow, TickingPlansAtOnceAndTheLimitsChangeThePlan) {
     f.tick(u"卵"_s, 2);
     f.tick(u"牛乳 1L"_s);
     f.tick(u"お米"_s);
+    // What has no price under its own heading.
+    const QStringList unpriced{u"価格の分からない品 "_s, u"  お米 × "_s};
     EXPECT_EQ(f.planRows(),
-              (QStringList{u"A店 178"_s, u"  牛乳 1L ×1 178"_s, u"B店 396"_s, u"  卵 ×2 396"_s}));
+              (QStringList{u"A店 178"_s, u"  牛乳 1L ×1 178"_s, u"B店 396"_s, u"  卵 ×2 396"_s} + unpriced));
     const QString summary = f.find<QLabel>(u"合計"_s)->text();
     EXPECT_TRUE(summary.contains(u"合計 574 円（2 店、2 品）"_s)) << summary.toStdString();
     // 卵 2 × (250 − 198) + 220 − 178
@@ -129,12 +134,12 @@ TEST(CompanionWindow, TickingPlansAtOnceAndTheLimitsChangeThePlan) {
     EXPECT_TRUE(summary.contains(u"価格の分からない品: お米"_s));
 
     f.find<QSpinBox>(u"回る店の数"_s)->setValue(1);
-    EXPECT_EQ(f.planRows(), (QStringList{u"B店 596"_s, u"  牛乳 1L ×1 200"_s, u"  卵 ×2 396"_s}));
+    EXPECT_EQ(f.planRows(), (QStringList{u"B店 596"_s, u"  牛乳 1L ×1 200"_s, u"  卵 ×2 396"_s} + unpriced));
     f.find<QSpinBox>(u"回る店の数"_s)->setValue(0);
     auto* shops = f.find<QListWidget>(u"行ける店"_s);
     ASSERT_EQ(shops->count(), 2);
     shops->item(1)->setCheckState(Qt::Unchecked); // no B店
-    EXPECT_EQ(f.planRows(), (QStringList{u"A店 638"_s, u"  牛乳 1L ×1 178"_s, u"  卵 ×2 460"_s}));
+    EXPECT_EQ(f.planRows(), (QStringList{u"A店 638"_s, u"  牛乳 1L ×1 178"_s, u"  卵 ×2 460"_s} + unpriced));
 }
 
 TEST(CompanionWindow, SavesTheListAsPlanReadsItAndLoadsItBack) {
@@ -274,6 +279,7 @@ TEST(CompanionWindow, PrintsAListOfFortyItemsOnOneA4Page) {
         return cp932Lines(lines);
     }());
     ASSERT_TRUE(window.loadList(list));
+    window.waitForPlan();
     ASSERT_EQ(window.plan().itemCount(), 40);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -332,4 +338,100 @@ TEST(CompanionWindow, QtsFileDialogWritesItsStateInTheSettingsFolderOnly) {
                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                .join(u' ')
                .toStdString();
+}
+
+// Fault 7 and 12: the paper shows what `plan --format html` shows, readable: body text of 10 pt,
+// the shop apart from its subtotal, the dates, the lines that named no product; 40 items and
+// those on one A4 page in two columns. The PDF's text is read back with pdftotext.
+TEST(CompanionWindow, ThePrintedListIsReadableAndHasEveryLine) {
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs poppler-utils)";
+    TestDir dir;
+    QList<QStringList> many;
+    for (int i = 0; i < 40; ++i)
+        many << productLines(u"商品 %1 のやや長い名前"_s.arg(i), u"300"_s, u"青空マート%1"_s.arg(i % 4),
+                             u"358"_s, daysAgo(i));
+    const QString nb = dir.write(u"nb.txt"_s, cp932Lines(notebook(many)));
+    Desktop desktop;
+    CompanionWindow window(dir.path() + u'/', desktop.make());
+    ASSERT_TRUE(window.openNotebook(nb));
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << u"商品 %1 のやや長い名前"_s.arg(i);
+    lines << u"ぎゅうにゅう"_s;
+    ASSERT_TRUE(window.loadList(dir.write(u"list.txt"_s, cp932Lines(lines))));
+    // The window lists the line too, under its own heading.
+    window.waitForPlan();
+    auto* tree = window.findChild<QTreeWidget*>();
+    ASSERT_TRUE(tree);
+    const QList<QTreeWidgetItem*> unknown = tree->findItems(u"ノートにない品"_s, Qt::MatchExactly);
+    ASSERT_EQ(unknown.size(), 1);
+    ASSERT_EQ(unknown.first()->childCount(), 1);
+    EXPECT_EQ(unknown.first()->child(0)->text(0), u"ぎゅうにゅう"_s);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(dir.file(u"list.pdf"_s));
+    window.printList(printer);
+
+    QProcess text;
+    text.start(pdftotext, {u"-bbox"_s, dir.file(u"list.pdf"_s), u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString boxes = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(boxes.count(u"<page "_s), 1) << boxes.left(2000).toStdString();
+    struct Word {
+        double x, y, height;
+        QString text;
+    };
+    QList<Word> words;
+    const QRegularExpression word(
+        u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble() - m.captured(2).toDouble(), m.captured(4)});
+    }
+    const auto has = [&](const QString& t) {
+        return std::any_of(words.cbegin(), words.cend(), [&](const Word& w) { return w.text == t; });
+    };
+    // Every item, at 9 pt or more, in two columns of the 595 pt wide page.
+    int left = 0;
+    int right = 0;
+    for (const Word& w : words) {
+        if (w.text == u"のやや長い名前"_s) {
+            EXPECT_GE(w.height, 9.0) << w.text.toStdString();
+            (w.x < 595 / 2 ? left : right) += 1;
+        }
+    }
+    EXPECT_EQ(left + right, 40);
+    EXPECT_GT(left, 10);
+    EXPECT_GT(right, 10);
+    // The shop apart from its subtotal; the dates; the line that named no product under its heading.
+    EXPECT_TRUE(has(u"青空マート0"_s)) << boxes.toStdString();
+    EXPECT_TRUE(has(u"3,580"_s)) << boxes.toStdString();
+    EXPECT_TRUE(has(daysAgo(3))) << boxes.toStdString();
+    QString joined; // pdftotext parts words where the script changes
+    for (const Word& w : words)
+        joined += w.text;
+    EXPECT_TRUE(joined.contains(u"ノートにない品☐ぎゅうにゅう"_s)) << joined.toStdString();
+}
+
+// Fault 17: the plan is made on a worker thread: a change of the shops' limit leaves the window's
+// thread at once, and of quick changes only the last one's plan is shown.
+TEST(CompanionWindow, PlansOnAWorkerThreadAndShowsOnlyTheNewestPlan) {
+    Fixture f;
+    ASSERT_TRUE(f.window.openNotebook(f.notebook));
+    f.tick(u"卵"_s, 2);
+    f.tick(u"牛乳 1L"_s);
+    f.window.waitForPlan();
+    auto* count = f.find<QSpinBox>(u"回る店の数"_s);
+    count->setValue(1);
+    EXPECT_TRUE(f.window.planPending()); // not made on the window's thread
+    count->setValue(0);
+    count->setValue(1);
+    EXPECT_EQ(f.planRows(), (QStringList{u"B店 596"_s, u"  牛乳 1L ×1 200"_s, u"  卵 ×2 396"_s}));
+    EXPECT_FALSE(f.window.planPending());
+    EXPECT_EQ(f.window.plan().total, 596 * 10000); // ten-thousandths
 }
