@@ -107,14 +107,6 @@ class TargetNames {
     QList<bool> taken_;
 };
 
-QStringList ownRecord(const PriceBook& book, qsizetype nameLine) {
-    QStringList record;
-    record.reserve(RecordLines);
-    for (int k = 0; k < RecordLines; ++k)
-        record << book.line(nameLine + k);
-    return record;
-}
-
 } // namespace
 
 QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incoming, const MergeSides& sides,
@@ -149,7 +141,7 @@ QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incom
         QStringList record;
         const auto edit = [&]() -> QStringList& {
             if (record.isEmpty())
-                record = ownRecord(target, nameLine);
+                record = target.record(nameLine);
             return record;
         };
         if (own.standardPriceText.isEmpty()) {

@@ -80,8 +80,9 @@ QList<Section> sectionsOf(const ShoppingPlan& plan) {
         Section section{stop.shop, totalText(stop.subtotal) + QStringLiteral(" 円"), {}};
         for (const PlannedItem& item : stop.items) {
             Line line;
-            line.name =
-                item.quantity > 1 ? QStringLiteral("%1 ×%2").arg(item.name).arg(item.quantity) : item.name;
+            line.name = item.quantity > 1
+                            ? QStringLiteral("%1 ×%2").arg(item.name, QString::number(item.quantity))
+                            : item.name;
             if (item.price.old)
                 line.old = QStringLiteral("※古い価格 ") + dateOf(item.price);
             else

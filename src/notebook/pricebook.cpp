@@ -54,6 +54,14 @@ void PriceBook::removeRecord(qsizetype nameLine) {
     lines_.splice(nameLine, RecordLines, {});
 }
 
+QStringList PriceBook::record(qsizetype nameLine) const {
+    QStringList lines;
+    lines.reserve(RecordLines);
+    for (int k = 0; k < RecordLines; ++k)
+        lines << line(nameLine + k);
+    return lines;
+}
+
 bool PriceBook::isEmptySlot(qsizetype nameLine, int slot) const {
     return lineView(dateLine(nameLine, slot)).isEmpty() && lineView(shopLine(nameLine, slot)).isEmpty() &&
            lineView(priceLine(nameLine, slot)).isEmpty();

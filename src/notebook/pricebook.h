@@ -84,6 +84,10 @@ class PriceBook {
     QString date(qsizetype nameLine, int slot) const { return line(dateLine(nameLine, slot)); }
     QString memo(qsizetype nameLine) const { return line(memoLine(nameLine)); }
 
+    // The 18 lines of the record, name first, read line by line (no copy of the whole notebook).
+    // Raises the list error when a line is missing.
+    QStringList record(qsizetype nameLine) const;
+
     // Whole records, given as their 18 lines in file order (name first).
     // Inserts a record at `nameLine`; nothing is inserted when that is beyond the end.
     void insertRecord(qsizetype nameLine, const QStringList& record);
