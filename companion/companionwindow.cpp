@@ -46,8 +46,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Title = u"Pricotta 買い物プラン"_s;
-// The main program's recent-file history: section and newest key of its settings file.
-const QString HistorySection = u"F_RIREKI"_s;
+// The main program's recent-file history in its settings file.
+const QString HistorySectionName = QString::fromUtf16(HistorySection);
 // A page handed to the browser is removed after this long (or at the next start).
 constexpr int PageLifeMs = 120000;
 
@@ -248,7 +248,8 @@ void CompanionWindow::build() {
 void CompanionWindow::openNewestNotebook() {
     QString newest;
     try {
-        newest = SettingsFile::load(filesFolder_ + u"zorvan.ini"_s).value(HistorySection, u"0"_s);
+        newest = SettingsFile::load(filesFolder_ + QString::fromUtf16(SettingsFileName))
+                     .value(HistorySectionName, u"0"_s);
     } catch (const AppError&) {
         return; // no history to follow: the user opens one
     }

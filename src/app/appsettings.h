@@ -1,6 +1,7 @@
 // The settings file as start-up, closing and the history use it.
 #pragma once
 
+#include "core/appfiles.h"
 #include "core/settingsfile.h"
 
 #include <QString>
@@ -8,8 +9,6 @@
 
 class SettingsReports;
 class UiServices;
-
-inline constexpr char16_t SettingsFileName[] = u"zorvan.ini";
 
 // The settings file, or nothing when it exists but cannot be read (the error has been shown, through
 // `reports` when given). A regular file refused for what it holds (too large, or damaged) is

@@ -23,8 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The history's section of the settings file: keys 0 (the newest) to 9, each a full path.
-const QString HistorySection = u"F_RIREKI"_s;
+// The history in the settings file: keys 0 (the newest) to 9, each a full path.
+const QString HistorySectionName = QString::fromUtf16(HistorySection);
 constexpr int HistorySize = 10;
 // The File menu shows each path shortened to this many characters.
 constexpr int ShownLength = 40;
@@ -36,7 +36,7 @@ constexpr qsizetype LongestPath = PATH_MAX;
 // An entry longer than any path names no file: it counts as missing, so a damaged settings file
 // cannot make the File menu slow.
 QString entry(const SettingsFile& settings, int key) {
-    QString path = settings.value(HistorySection, QString::number(key));
+    QString path = settings.value(HistorySectionName, QString::number(key));
     return path.size() > LongestPath ? QString() : path;
 }
 
@@ -62,8 +62,8 @@ QStringList shownEntries(const QStringList& entries) {
 // The later entries move up one key and key 9 becomes empty.
 void removeEntry(SettingsFile& settings, int key) {
     for (int k = key; k < HistorySize - 1; ++k)
-        settings.setValue(HistorySection, QString::number(k), entry(settings, k + 1));
-    settings.setValue(HistorySection, QString::number(HistorySize - 1), QString());
+        settings.setValue(HistorySectionName, QString::number(k), entry(settings, k + 1));
+    settings.setValue(HistorySectionName, QString::number(HistorySize - 1), QString());
 }
 
 // The key of a history item's name ("RIREKI_OPN3" gives 3), or -1.
@@ -120,7 +120,7 @@ class RirekiForm {
             return;
         SettingsFile settings = SettingsFile::load(path_);
         for (int k = HistorySize - 1; k >= 0; --k)
-            settings.setValue(HistorySection, QString::number(k), QString());
+            settings.setValue(HistorySectionName, QString::number(k), QString());
         settings.save(path_);
         close(true);
     }
@@ -147,8 +147,8 @@ void History::RecordRecentFile(const QString& file) {
         if (p < 0)
             p = HistorySize - 1;
         for (int k = p - 1; k >= 0; --k)
-            settings->setValue(HistorySection, QString::number(k + 1), keys[k]);
-        settings->setValue(HistorySection, u"0"_s, file);
+            settings->setValue(HistorySectionName, QString::number(k + 1), keys[k]);
+        settings->setValue(HistorySectionName, u"0"_s, file);
         settings->save(settingsFile_);
     });
 }

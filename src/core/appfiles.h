@@ -5,8 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-// The shop list, in the folder of `filesFolder`; read by the window and by the companion.
+// The shop list and the settings file, in the folder of `filesFolder`; read by the window and by
+// the companion.
 inline constexpr char16_t ShopListFileName[] = u"zorvan_店.txt";
+inline constexpr char16_t SettingsFileName[] = u"zorvan.ini";
+// The section of the settings file that holds the recent-file history, newest at key 0.
+inline constexpr char16_t HistorySection[] = u"F_RIREKI";
 // A shop list larger than this is refused before reading (a thousand times the largest list the
 // management dialog builds).
 inline constexpr qint64 MaxShopListBytes = 4 * 1024 * 1024;
