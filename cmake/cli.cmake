@@ -1,31 +1,23 @@
-# pricotta-cli, the companion program: its logic as a library on the notebook (QtCore only, never a
-# widget), the program beside pricotta, the companion window of the desktop entry, their tests,
-# the benchmark and what gets installed.
+# Beside the window: the prices layer both companions share, pricotta-cli on it, the companion window
+# of the desktop entry on it, their tests, the benchmark and what gets installed.
 
-set(PRICOTTA_CLI_VIEW ${CMAKE_BINARY_DIR}/include-views/pricotta_cli_lib)
-file(MAKE_DIRECTORY ${PRICOTTA_CLI_VIEW})
-file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/cli ${PRICOTTA_CLI_VIEW}/cli SYMBOLIC)
-file(GLOB PRICOTTA_CLI_SOURCES CONFIGURE_DEPENDS src/cli/*.cpp src/cli/*.h)
-list(FILTER PRICOTTA_CLI_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-add_library(pricotta_cli_lib STATIC ${PRICOTTA_CLI_SOURCES})
-target_include_directories(pricotta_cli_lib PUBLIC ${PRICOTTA_CLI_VIEW})
-target_link_libraries(pricotta_cli_lib PUBLIC pricotta_notebook pricotta_flags)
+# Cheapest, stale, plan, report, the tables and formats: QtCore only, on the notebook layer.
+pricotta_library(pricotta_prices FOLDERS prices LINKS pricotta_notebook)
+
+# pricotta-cli: the command line (arguments, help, streams, import, export and merge).
+pricotta_library(pricotta_cli_lib FOLDERS cli LINKS pricotta_prices)
 target_compile_definitions(pricotta_cli_lib PRIVATE PRICOTTA_CLI_VERSION="${PROJECT_VERSION}")
-
 add_executable(pricotta-cli src/cli/main.cpp)
 target_link_libraries(pricotta-cli PRIVATE pricotta_cli_lib)
 set_target_properties(pricotta-cli PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# The companion window of the desktop entry "Pricotta 買い物プラン": a Qt Widgets program on the
-# notebook layer and pricotta_cli_lib, so pricotta-cli itself links no widget library. Its window
-# is a library too, for its offscreen tests.
+# The companion window of the desktop entry "Pricotta 買い物プラン": Qt Widgets on the prices
+# layer, never the command line's library nor the main window's. Its window is a library too, for
+# its offscreen tests.
 find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
-add_library(pricotta_companion STATIC companion/companionwindow.cpp companion/companionwindow.h
-  companion/companionfiles.cpp companion/companionfiles.h)
-target_include_directories(pricotta_companion PUBLIC companion)
-target_link_libraries(pricotta_companion PUBLIC pricotta_cli_lib Qt6::Widgets Qt6::PrintSupport pricotta_flags)
+pricotta_library(pricotta_companion FOLDERS companion LINKS pricotta_prices Qt6::Widgets Qt6::PrintSupport)
 set_target_properties(pricotta_companion PROPERTIES AUTOMOC OFF)
-add_executable(pricotta-companion companion/main.cpp)
+add_executable(pricotta-companion src/companion/main.cpp)
 target_link_libraries(pricotta-companion PRIVATE pricotta_companion)
 set_target_properties(pricotta-companion PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} AUTOMOC OFF)
 

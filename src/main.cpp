@@ -1,7 +1,7 @@
 // Pricotta: a notebook of shopping prices.
 #include "app/commandline.h"
+#include "core/language.h"
 #include "core/memoryrelease.h"
-#include "core/messagelanguage.h"
 #include "core/programinfo.h"
 #include "ui/desktop.h"
 #include "ui/mainwindow.h"
@@ -25,19 +25,19 @@ int print(const CommandLineAnswer& answer) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool japanese = messagesInJapanese();
+    setMessageLanguage(languageOfLocale());
     // --version, --help and a wrong command line answer before anything needs a display, judged
     // on what remains once Qt's own options are set aside; the application then takes those.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLineAnswer first = answerCommandLine(withoutQtOptions(arguments), japanese);
+    const CommandLineAnswer first = answerCommandLine(withoutQtOptions(arguments));
     if (!first.openWindow)
         return print(first);
 
     keepLargeBlocksApart();
     QApplication app(argc, argv);
-    const CommandLineAnswer answer = answerCommandLine(QCoreApplication::arguments().mid(1), japanese);
+    const CommandLineAnswer answer = answerCommandLine(QCoreApplication::arguments().mid(1));
     if (!answer.openWindow)
         return print(answer);
     // The application title; the display name stays unset, as Qt would append it to every caption.

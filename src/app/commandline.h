@@ -14,9 +14,9 @@ struct CommandLineAnswer {
     QString fileToOpen; // the notebook to open, as named; empty for none
 };
 
-// `arguments` without the program's name; `japanese` picks the language of the texts. After "--"
-// every argument is a file name, also one that begins with "-".
-CommandLineAnswer answerCommandLine(const QStringList& arguments, bool japanese);
+// `arguments` without the program's name; the texts are in the message language (core/language.h).
+// After "--" every argument is a file name, also one that begins with "-".
+CommandLineAnswer answerCommandLine(const QStringList& arguments);
 
 // `arguments` less the options Qt's application takes for itself (-platform offscreen, -style=fusion,
 // --reverse, ...) with their values, up to a "--": what the program will be left with, known before

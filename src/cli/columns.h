@@ -3,7 +3,7 @@
 // JSON a product with its name, standard price and memo and its observations' shop, price and date.
 #pragma once
 
-#include "cli/notebookinput.h"
+#include "prices/notebookinput.h"
 
 #include <QString>
 #include <QStringList>

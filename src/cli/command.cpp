@@ -1,27 +1,27 @@
 #include "cli/command.h"
 
-#include "cli/cheapest.h"
 #include "cli/clierror.h"
-#include "cli/csv.h"
 #include "cli/exporter.h"
 #include "cli/helptext.h"
 #include "cli/importer.h"
-#include "cli/language.h"
 #include "cli/merge.h"
-#include "cli/notebookinput.h"
-#include "cli/observations.h"
-#include "cli/planformats.h"
-#include "cli/report.h"
-#include "cli/shoppinglist.h"
-#include "cli/stale.h"
 #include "cli/streaminput.h"
 #include "cli/suggest.h"
-#include "cli/tableoutput.h"
-#include "cli/textwidth.h"
 #include "core/apperror.h"
 #include "core/appfiles.h"
+#include "core/language.h"
 #include "core/textfile.h"
 #include "notebook/notebookfile.h"
+#include "prices/cheapest.h"
+#include "prices/csv.h"
+#include "prices/notebookinput.h"
+#include "prices/observations.h"
+#include "prices/planformats.h"
+#include "prices/report.h"
+#include "prices/shoppinglist.h"
+#include "prices/stale.h"
+#include "prices/tableoutput.h"
+#include "prices/textwidth.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -37,9 +37,6 @@ namespace {
 
 constexpr int MaxStaleMonths = 1200;
 constexpr int MaxPlanShops = 1000;
-
-const QStringList Commands{u"export"_s, u"import"_s, u"merge"_s, u"cheapest"_s,
-                           u"stale"_s,  u"report"_s, u"plan"_s};
 
 // "。もしかして: a、b" when some candidates are close, else nothing.
 QString guessed(const QString& wanted, const QStringList& candidates) {
@@ -112,6 +109,17 @@ bool sameFile(const QString& a, const QString& b) {
     if (x.exists() && y.exists())
         return x.canonicalFilePath() == y.canonicalFilePath();
     return x.absoluteFilePath() == y.absoluteFilePath();
+}
+
+// The format --format names (text when not given); a usage error for another value.
+OutputFormat outputFormat(const std::optional<QString>& value) {
+    if (!value || *value == u"text"_s)
+        return OutputFormat::Text;
+    if (*value == u"csv"_s)
+        return OutputFormat::Csv;
+    if (*value == u"json"_s)
+        return OutputFormat::Json;
+    badOptionValue(u"--format"_s, u"text か csv か json "_s, u"text, csv or json"_s, *value);
 }
 
 bool isNotebook(const QString& path) {
@@ -319,13 +327,31 @@ class Runner {
     int planCommand(const QStringList& args);
 
     CliEnvironment& env_;
+
+    // The commands, in the order the help and the messages name them.
+    struct CommandEntry {
+        QStringView name;
+        int (Runner::*run)(const QStringList& args);
+    };
+    static constexpr CommandEntry CommandTable[] = {
+        {u"export", &Runner::exportCommand}, {u"import", &Runner::importCommand},
+        {u"merge", &Runner::mergeCommand},   {u"cheapest", &Runner::cheapestCommand},
+        {u"stale", &Runner::staleCommand},   {u"report", &Runner::reportCommand},
+        {u"plan", &Runner::planCommand},
+    };
+    static QStringList commandNames() {
+        QStringList names;
+        for (const CommandEntry& entry : CommandTable)
+            names << entry.name.toString();
+        return names;
+    }
 };
 
 int Runner::run(const QStringList& arguments) {
     try {
         if (arguments.isEmpty())
             usageError(localized(u"コマンドを指定して下さい（%1）"_s, u"give a command (%1)"_s)
-                           .arg(Commands.join(u", "_s)));
+                           .arg(commandNames().join(u", "_s)));
         const QString command = arguments.first();
         const QStringList rest = arguments.mid(1);
         if (command == u"-h"_s || command == u"--help"_s || command == u"help"_s ||
@@ -337,23 +363,13 @@ int Runner::run(const QStringList& arguments) {
             env_.out += QByteArray("pricotta-cli " PRICOTTA_CLI_VERSION "\n");
             return exitcode::Ok;
         }
-        if (command == u"export"_s)
-            return exportCommand(rest);
-        if (command == u"import"_s)
-            return importCommand(rest);
-        if (command == u"merge"_s)
-            return mergeCommand(rest);
-        if (command == u"cheapest"_s)
-            return cheapestCommand(rest);
-        if (command == u"stale"_s)
-            return staleCommand(rest);
-        if (command == u"report"_s)
-            return reportCommand(rest);
-        if (command == u"plan"_s)
-            return planCommand(rest);
+        for (const CommandEntry& entry : CommandTable) {
+            if (command == entry.name)
+                return (this->*entry.run)(rest);
+        }
         usageError(localized(u"%1 というコマンドはありません"_s, u"there is no command %1"_s)
                        .arg(shortened(command)) +
-                   guessed(command, Commands));
+                   guessed(command, commandNames()));
     } catch (const CliFailure& failure) {
         printErr(u"pricotta-cli: "_s + failure.message());
         return failure.exitCode();

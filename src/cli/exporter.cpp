@@ -2,10 +2,10 @@
 
 #include "cli/clierror.h"
 #include "cli/columns.h"
-#include "cli/csv.h"
-#include "cli/language.h"
-#include "cli/utf8buffer.h"
+#include "core/language.h"
 #include "core/textfile.h"
+#include "prices/csv.h"
+#include "prices/utf8buffer.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "cli/notebookinput.h"
+#include "prices/notebookinput.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "cli/helptext.h"
 
-#include "cli/language.h"
+#include "core/language.h"
 #include "notebook/pricebook.h"
 
 using namespace Qt::StringLiterals;

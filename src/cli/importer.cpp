@@ -2,12 +2,12 @@
 
 #include "cli/clierror.h"
 #include "cli/columns.h"
-#include "cli/csv.h"
-#include "cli/language.h"
-#include "cli/observations.h"
 #include "core/apperror.h"
 #include "core/dates.h"
+#include "core/language.h"
 #include "core/textfile.h"
+#include "prices/csv.h"
+#include "prices/observations.h"
 
 #include <QHash>
 #include <QJsonArray>

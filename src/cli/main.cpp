@@ -1,11 +1,10 @@
 // pricotta-cli: the companion program of the notebook. Everything but the streams, the date and
 // the browser lives in pricotta_cli_lib.
-#include "cli/browser.h"
 #include "cli/clierror.h"
 #include "cli/command.h"
-#include "cli/language.h"
 #include "core/appfiles.h"
-#include "core/messagelanguage.h"
+#include "core/desktopopener.h"
+#include "core/language.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +85,7 @@ QByteArray readStandardInput(qint64 maxBytes) {
 using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv) {
-    setMessageLanguage(messagesInJapanese() ? Language::Japanese : Language::English);
+    setMessageLanguage(languageOfLocale());
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << argumentText(argv[i]);
@@ -100,7 +99,7 @@ int main(int argc, char** argv) {
     };
     env.readIn = readStandardInput;
     env.terminalColumns = terminalColumns();
-    env.openInBrowser = openWithDesktopBrowser;
+    env.openInBrowser = [](const QString& path) { return openWithDesktop(path, BrowserWaitMs).reason; };
     env.temporaryFolder = QDir::tempPath();
     // The shop list of the window beside which this program was installed or built.
     env.shopListFile = appfiles::filesFolder(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()) +

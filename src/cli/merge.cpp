@@ -1,10 +1,10 @@
 #include "cli/merge.h"
 
 #include "cli/clierror.h"
-#include "cli/language.h"
-#include "cli/observations.h"
 #include "core/cp932.h"
 #include "core/dates.h"
+#include "core/language.h"
+#include "prices/observations.h"
 
 #include <QHash>
 

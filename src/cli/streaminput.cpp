@@ -1,7 +1,7 @@
 #include "cli/streaminput.h"
 
 #include "cli/clierror.h"
-#include "cli/language.h"
+#include "core/language.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #include "ui/qtuiservices.h"
 
+#include "core/desktopopener.h"
+
 #include "core/appfiles.h"
 #include "core/dispatch.h"
 #include "ui/centredmessagebox.h"
@@ -228,7 +230,7 @@ bool QtUiServices::openWithProgram(const QString& path) {
     // whether it could start xdg-open, so it serves only where there is no xdg-open to run.
     constexpr int OpenerWaitMs = 3000;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const OpenerResult result = runOpener(u"xdg-open"_s, path, OpenerWaitMs);
+    const OpenerResult result = openWithDesktop(path, OpenerWaitMs).result;
     QApplication::restoreOverrideCursor();
     if (result != OpenerResult::NotStarted)
         return result == OpenerResult::Opened;

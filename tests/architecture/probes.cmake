@@ -1,10 +1,13 @@
 # Builds each probe of the library direction and passes when every one fails to compile on its
 # second include, the one against the direction. Run by ctest with -DBIN=<build folder>.
 set(probes
-  "direction_probe_core|notebook/pricebook.h"
-  "direction_probe_notebook|pricebook/document.h"
-  "direction_probe_features|app/mainform.h"
-  "direction_probe_app|ui/mainwindow.h")
+  "direction_probe_core_includes_notebook|notebook/pricebook.h"
+  "direction_probe_notebook_includes_feature|pricebook/document.h"
+  "direction_probe_feature_includes_app|app/mainform.h"
+  "direction_probe_app_includes_ui|ui/mainwindow.h"
+  "direction_probe_prices_includes_cli|cli/command.h"
+  "direction_probe_companion_includes_cli|cli/command.h"
+  "direction_probe_companion_includes_window|pricebook/document.h")
 foreach(probe IN LISTS probes)
   string(REPLACE "|" ";" parts "${probe}")
   list(GET parts 0 target)

@@ -1,6 +1,6 @@
 #include "clitest.h"
 
-#include "cli/language.h"
+#include "core/language.h"
 #include "notebook/pricebook.h"
 #include "support/notebooklines.h"
 

@@ -1,6 +1,6 @@
 // CSV writing and reading: quoting, line numbers of records, malformed text, and the encodings
 // a spreadsheet saves in.
-#include "cli/csv.h"
+#include "prices/csv.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The cheapest and stale lists: ties, products without observations, a shop's list, the cut-off day.
-#include "cli/cheapest.h"
-#include "cli/stale.h"
 #include "clitest.h"
+#include "prices/cheapest.h"
+#include "prices/stale.h"
 #include "support/notebooklines.h"
 
 #include <QJsonArray>

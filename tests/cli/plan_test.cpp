@@ -2,9 +2,9 @@
 // wrong, ties, old prices, quantities, unknown lines, --only), the JSON's shape, the exact shop
 // choice against trying every set, and the program reading its list from standard input.
 #include "cli/command.h"
-#include "cli/planformats.h"
-#include "cli/shopchoice.h"
 #include "clitest.h"
+#include "prices/planformats.h"
+#include "prices/shopchoice.h"
 #include "support/notebooklines.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The report page: a chart per product, the window's colours for the cheapest and the dearest,
 // names that cannot turn into markup, nothing fetched and nothing run, a page for A4.
-#include "cli/chart.h"
 #include "clitest.h"
+#include "prices/chart.h"
 #include "support/notebooklines.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 // Terminal tables: display width of Japanese text, alignment, and names that cannot steer the terminal.
-#include "cli/table.h"
-#include "cli/textwidth.h"
+#include "prices/table.h"
+#include "prices/textwidth.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // shops, the list saved and loaded as `plan` reads it, the newest notebook of the history, the
 // pages handed to the browser, the printed list on one A4 page, every control named and reachable,
 // and nothing written outside the program's settings folder.
-#include "companionfiles.h"
-#include "companionwindow.h"
+#include "companion/companionfiles.h"
+#include "companion/companionwindow.h"
 #include "support/notebooklines.h"
 #include "support/testfiles.h"
 

@@ -1,7 +1,7 @@
 // Where the companion window opens: wholly on the screen's free area, at any scale, with a
 // notebook open. The test runs at the scale of the run; ctest runs it again on a 1600 x 1000 screen
 // at a scale factor of 2, where the designed 1000 x 640 would not fit.
-#include "companionwindow.h"
+#include "companion/companionwindow.h"
 #include "support/notebooklines.h"
 #include "support/testfiles.h"
 

@@ -1,6 +1,7 @@
 // The logic links QtCore only: no logic source may include a widget or GUI header. The notebook is
-// used by other programs as it is, and the companion program is one: neither includes anything of
-// the seam between logic and windows.
+// used by other programs as it is, and the companions are such programs: the prices layer, the
+// command line and the companion window include nothing of the seam between logic and windows,
+// and each only the layers below it.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -37,7 +38,7 @@ QList<Include> includesOf(const QString& folder) {
 }
 
 const QStringList LogicFolders{u"core"_s,    u"notebook"_s, u"pricebook"_s, u"shops"_s,
-                               u"queries"_s, u"app"_s,      u"cli"_s};
+                               u"queries"_s, u"app"_s,      u"prices"_s,    u"cli"_s};
 
 } // namespace
 
@@ -70,7 +71,9 @@ TEST(Architecture, TheNotebookAndTheCompanionIncludeNothingOfTheSeam) {
         QStringList allowed;
     } users[] = {
         {u"notebook"_s, {u"core/"_s, u"notebook/"_s}},
-        {u"cli"_s, {u"core/"_s, u"notebook/"_s, u"cli/"_s}},
+        {u"prices"_s, {u"core/"_s, u"notebook/"_s, u"prices/"_s}},
+        {u"cli"_s, {u"core/"_s, u"notebook/"_s, u"prices/"_s, u"cli/"_s}},
+        {u"companion"_s, {u"core/"_s, u"notebook/"_s, u"prices/"_s, u"companion/"_s}},
     };
     QStringList offenders;
     for (const auto& user : users) {

@@ -2,6 +2,7 @@
 // argument opens the window alone, anything else is refused with exit 2; the read-me and the manual
 // name the same version.
 #include "app/commandline.h"
+#include "core/language.h"
 #include "core/programinfo.h"
 
 #include <QFile>
@@ -33,13 +34,15 @@ TEST(CommandLine, AnswersVersionAndHelpAndRefusesTheRest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString() + (c.japanese ? " (ja)" : ""));
-        const CommandLineAnswer answer = answerCommandLine(c.arguments, c.japanese);
+        setMessageLanguage(c.japanese ? Language::Japanese : Language::English);
+        const CommandLineAnswer answer = answerCommandLine(c.arguments);
         EXPECT_FALSE(answer.openWindow);
         EXPECT_EQ(answer.exitCode, c.exitCode);
         EXPECT_EQ(answer.toStandardError, c.exitCode != 0);
         EXPECT_TRUE(answer.text.startsWith(c.start)) << answer.text.toStdString();
         EXPECT_TRUE(answer.text.endsWith(u'\n'));
     }
+    setMessageLanguage(Language::Japanese);
 }
 
 TEST(CommandLine, OneFileNameOpensThatNotebookInTheWindow) {
@@ -55,7 +58,7 @@ TEST(CommandLine, OneFileNameOpensThatNotebookInTheWindow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const CommandLineAnswer answer = answerCommandLine(c.arguments, true);
+        const CommandLineAnswer answer = answerCommandLine(c.arguments);
         EXPECT_TRUE(answer.openWindow);
         EXPECT_EQ(answer.fileToOpen, c.file);
         EXPECT_TRUE(answer.text.isEmpty());

@@ -1,5 +1,6 @@
 // The program and the desktop: its icon, the opener's exit status deciding whether a file was
 // opened, and Qt's own dialogs leaving nothing in the user's folders.
+#include "core/desktopopener.h"
 #include "support/testfiles.h"
 #include "ui/desktop.h"
 #include "ui/qtuiservices.h"
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -42,10 +44,11 @@ TEST(Opener, TheOpenersExitStatusTellsWhetherTheFileWasOpened) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString opener = writeOpener(dir, u"opener%1"_s.arg(++n), c.script);
-        EXPECT_EQ(runOpener(opener, file, 500), c.expected);
-        EXPECT_EQ(QString::fromUtf8(dir.read(QFileInfo(opener).fileName() + u".arg"_s)), file);
+        EXPECT_EQ(openWithDesktop(file, 500, opener).result, c.expected);
+        EXPECT_EQ(QString::fromUtf8(dir.read(QFileInfo(opener).fileName() + u".arg"_s)),
+                  QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
     }
-    EXPECT_EQ(runOpener(dir.file(u"no-such-opener"_s), file, 500), OpenerResult::NotStarted);
+    EXPECT_EQ(openWithDesktop(file, 500, dir.file(u"no-such-opener"_s)).result, OpenerResult::NotStarted);
 }
 
 TEST(ProgramIcon, ComesInEverySizeTheDesktopAsksFor) {
