@@ -9,38 +9,38 @@ StoredField text(QStringView stored, qsizetype lineIndex) {
 }
 
 StoredField name(const ExportedRow& row) {
-    return text(row.product.view.name, row.product.nameLine);
+    return text(row.product.name, row.nameLine);
 }
 
 StoredField standardPrice(const ExportedRow& row) {
-    const ProductView& v = row.product.view;
+    const ProductView& v = row.product;
     return {true, v.standardPriceText, v.standardPrice, std::nullopt,
-            PriceBook::standardPriceLine(row.product.nameLine)};
+            PriceBook::standardPriceLine(row.nameLine)};
 }
 
 StoredField memo(const ExportedRow& row) {
-    return text(row.product.view.memo, PriceBook::memoLine(row.product.nameLine));
+    return text(row.product.memo, PriceBook::memoLine(row.nameLine));
 }
 
 StoredField shop(const ExportedRow& row) {
     if (!row.observation)
         return {};
     const Observation& o = *row.observation;
-    return {true, o.shop, std::nullopt, std::nullopt, PriceBook::shopLine(row.product.nameLine, o.slot)};
+    return {true, o.shop, std::nullopt, std::nullopt, PriceBook::shopLine(row.nameLine, o.slot)};
 }
 
 StoredField price(const ExportedRow& row) {
     if (!row.observation)
         return {};
     const Observation& o = *row.observation;
-    return {true, o.priceText, o.price, std::nullopt, PriceBook::priceLine(row.product.nameLine, o.slot)};
+    return {true, o.priceText, o.price, std::nullopt, PriceBook::priceLine(row.nameLine, o.slot)};
 }
 
 StoredField date(const ExportedRow& row) {
     if (!row.observation)
         return {};
     const Observation& o = *row.observation;
-    return {true, o.dateText, std::nullopt, o.date, PriceBook::dateLine(row.product.nameLine, o.slot)};
+    return {true, o.dateText, std::nullopt, o.date, PriceBook::dateLine(row.nameLine, o.slot)};
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 
 // One row of the export: a product and one of its observations, or none.
 struct ExportedRow {
-    const NotebookProduct& product;
+    const ProductView& product;
+    qsizetype nameLine;             // the product's name line in the notebook
     const Observation* observation; // null for a product without observations
 };
 

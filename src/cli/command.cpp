@@ -244,11 +244,11 @@ class Runner {
             env_.err += terminalSafe(line).toUtf8() + '\n';
     }
     // Each warning once (a product's own fields are read again for every one of its rows), the
-    // first hundred of them, then how many more there are.
-    void warn(const QStringList& warnings) {
+    // first hundred of them, then how many more there are; `moreKnown` were counted and not kept.
+    void warn(const QStringList& warnings, qsizetype moreKnown = 0) {
         constexpr qsizetype MaxWarnings = 100;
         QSet<QString> seen;
-        qsizetype more = 0;
+        qsizetype more = moreKnown;
         for (const QString& w : warnings) {
             if (seen.contains(w))
                 continue;
@@ -417,7 +417,7 @@ int Runner::exportCommand(const QStringList& args) {
         exportJson(nb, sink, warnings);
     else
         exportCsv(nb, encoding, sink, warnings);
-    warn(warnings);
+    warn(warnings, nb.moreWarnings);
     if (toFile)
         writeOutput(*output, bytes);
     return readStatus(nb);
@@ -510,9 +510,9 @@ int Runner::mergeCommand(const QStringList& args) {
     LoadedNotebook nbA = load(pathA, NotebookUse::Write);
     const LoadedNotebook nbB = load(pathB, NotebookUse::Write);
     QList<IncomingProduct> incoming;
-    incoming.reserve(nbB.products.size());
-    for (const NotebookProduct& p : nbB.products)
-        incoming.append({p.view, nbB.book.record(p.nameLine)});
+    incoming.reserve(nbB.productCount());
+    for (qsizetype p = 0; p < nbB.productCount(); ++p)
+        incoming.append({nbB.view(p), nbB.book.record(nbB.nameLine(p))});
     const QStringList notes =
         mergeProducts(nbA.book, incoming, {inputName(pathA), inputName(pathB)}, env_.today);
     for (const QString& n : notes)
@@ -527,9 +527,9 @@ int Runner::cheapestCommand(const QStringList& args) {
     const OutputFormat format = outputFormat(a.value(u"--format"_s));
     const int months = monthsOption(a);
     const LoadedNotebook nb = load(a.positional.first(), NotebookUse::Read);
-    warn(nb.warnings);
+    warn(nb.warnings, nb.moreWarnings);
     checkShop(nb, a.value(u"--shop"_s));
-    out(cheapestOutput(format, nb.products, a.value(u"--shop"_s), oldPriceCutOff(env_.today, months),
+    out(cheapestOutput(format, nb, a.value(u"--shop"_s), oldPriceCutOff(env_.today, months),
                        env_.terminalColumns));
     return readStatus(nb);
 }
@@ -539,11 +539,10 @@ int Runner::staleCommand(const QStringList& args) {
     const OutputFormat format = outputFormat(a.value(u"--format"_s));
     const int months = monthsOption(a);
     const LoadedNotebook nb = load(a.positional.first(), NotebookUse::Read);
-    warn(nb.warnings);
+    warn(nb.warnings, nb.moreWarnings);
     checkShop(nb, a.value(u"--shop"_s));
-    const QList<StaleProduct> stale = staleProducts(nb.products, env_.today, months, a.value(u"--shop"_s));
-    const TableData table = staleRows(stale, env_.today);
-    out(formatOutput(format, table.columns, table.rows, env_.terminalColumns));
+    const QList<StaleProduct> stale = staleProducts(nb, months, a.value(u"--shop"_s));
+    out(formatOutput(format, staleRows(nb, stale), env_.terminalColumns));
     return readStatus(nb);
 }
 
@@ -559,7 +558,7 @@ int Runner::reportCommand(const QStringList& args) {
         usageError(localized(u"--open には -o でファイルを指定するか、-o を付けません"_s,
                              u"--open takes a file with -o, or no -o"_s));
     const LoadedNotebook nb = load(input, NotebookUse::Read);
-    warn(nb.warnings);
+    warn(nb.warnings, nb.moreWarnings);
     const QByteArray html = reportHtml(nb, QFileInfo(inputName(input)).fileName(), env_.today);
     if (!open) {
         writePlain(output, html);
@@ -645,7 +644,7 @@ int Runner::planCommand(const QStringList& args) {
         cp932 = notebookFileIsCp932(input);
         return loadNotebook(input, env_.today, NotebookUse::Read);
     }();
-    warn(nb.warnings);
+    warn(nb.warnings, nb.moreWarnings);
     const QString listName = inputName(listPath);
     const DecodedText listText = textfile::decode(readText(listPath));
     // The lines after a NUL would be left out of the plan without a word.
@@ -655,7 +654,7 @@ int Runner::planCommand(const QStringList& args) {
             nulByteRefusal(listText.nulOffset, localized(u"リストの品が欠けるので、"_s,
                                                          u"items of the list would be missing, so "_s)));
     const ShoppingList list =
-        readShoppingList(listText.lines, nb.products, cp932 ? ListNames::Cp932Twins : ListNames::AsTyped);
+        readShoppingList(listText.lines, nb, cp932 ? ListNames::Cp932Twins : ListNames::AsTyped);
     for (const UnknownLine& u : list.unknown) {
         QString message =
             atLine(listName, u.line,
@@ -675,7 +674,7 @@ int Runner::planCommand(const QStringList& args) {
         }
     }
     if (options.onlyShops) {
-        const QStringList known = orderedShops(nb.products, {});
+        const QStringList known = orderedShops(nb, {});
         for (const QString& shop : *options.onlyShops) {
             if (!known.contains(shop))
                 warn({localized(u"--only の %1 はノートのどの価格の記録にもありません"_s,
@@ -685,7 +684,7 @@ int Runner::planCommand(const QStringList& args) {
         }
     }
 
-    const ShoppingPlan plan = makePlan(nb.products, list, options);
+    const ShoppingPlan plan = makePlan(nb, list, options);
     QByteArray bytes;
     if (format == u"csv"_s)
         bytes = planCsv(plan);
@@ -703,14 +702,17 @@ void Runner::checkShop(const LoadedNotebook& nb, const std::optional<QString>& s
     if (!shop)
         return;
     QStringList shops;
-    QHash<QString, bool> seen;
-    for (const NotebookProduct& p : nb.products) {
-        for (const Observation& o : p.view.observations) {
-            if (o.shop == *shop)
+    QSet<QStringView> seen;
+    for (const qsizetype nameLine : nb.nameLines) {
+        for (int slot = 1; slot <= PriceSlots; ++slot) {
+            const QStringView o = nb.book.lineView(PriceBook::shopLine(nameLine, slot));
+            if (o.isEmpty() && nb.book.lineView(PriceBook::priceLine(nameLine, slot)).isEmpty())
+                continue; // no observation in the slot
+            if (o == *shop)
                 return;
-            if (!o.shop.isEmpty() && !seen.contains(o.shop)) {
-                seen.insert(o.shop, true);
-                shops << o.shop;
+            if (!o.isEmpty() && !seen.contains(o)) {
+                seen.insert(o);
+                shops << o.toString();
             }
         }
     }

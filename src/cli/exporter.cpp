@@ -101,18 +101,18 @@ void jsonMembers(Utf8Buffer& out, const ExportedRow& row, bool perObservation, c
 // Finds the first value code page 932 cannot hold and refuses the export at its line.
 [[noreturn]] void refuseCp932(const LoadedNotebook& nb) {
     const PriceBook& book = nb.book;
-    for (const NotebookProduct& p : nb.products) {
+    for (const qsizetype nameLine : nb.nameLines) {
         for (qsizetype k = 0; k < RecordLines; ++k) {
-            const QString& value = book.line(p.nameLine + k);
+            const QStringView value = book.lineView(nameLine + k);
             for (qsizetype i = 0; i < value.size(); ++i) {
                 const qsizetype length = value[i].isHighSurrogate() && i + 1 < value.size() ? 2 : 1;
                 bool ok = false;
                 textfile::encodeCp932(QStringView(value).sliced(i, length), &ok);
                 if (!ok)
-                    refuseData(nb.path, lineNumber(p.nameLine + k),
+                    refuseData(nb.path, lineNumber(nameLine + k),
                                localized(u"'%1' はコードページ 932 で書けません（UTF-8 なら書けます）"_s,
                                          u"'%1' cannot be written in code page 932 (UTF-8 can hold it)"_s)
-                                   .arg(value.mid(i, length)));
+                                   .arg(value.sliced(i, length)));
                 i += length - 1;
             }
         }
@@ -155,11 +155,12 @@ void exportCsv(const LoadedNotebook& nb, CsvEncoding encoding, const ByteSink& s
         }
         out << "\r\n";
     };
-    for (const NotebookProduct& p : nb.products) {
-        if (p.view.observations.isEmpty())
-            writeRow({p, nullptr});
-        for (const Observation& o : p.view.observations)
-            writeRow({p, &o});
+    for (qsizetype p = 0; p < nb.productCount(); ++p) {
+        const ProductView v = nb.view(p);
+        if (v.observations.isEmpty())
+            writeRow({v, nb.nameLine(p), nullptr});
+        for (const Observation& o : v.observations)
+            writeRow({v, nb.nameLine(p), &o});
         if (streamed)
             passOn(out, sink);
     }
@@ -179,16 +180,17 @@ void exportJson(const LoadedNotebook& nb, const ByteSink& sink, QStringList& war
     out.reserve(PieceBytes + 4096);
     out << "{\n  \"products\": [";
     bool firstProduct = true;
-    for (const NotebookProduct& p : nb.products) {
+    for (qsizetype p = 0; p < nb.productCount(); ++p) {
+        const ProductView v = nb.view(p);
         out.raw(firstProduct ? "\n    {" : ",\n    {");
         firstProduct = false;
-        jsonMembers(out, {p, nullptr}, false, nb, warnings);
+        jsonMembers(out, {v, nb.nameLine(p), nullptr}, false, nb, warnings);
         out << ", \"observations\": [";
         bool firstObservation = true;
-        for (const Observation& o : p.view.observations) {
+        for (const Observation& o : v.observations) {
             out.raw(firstObservation ? "\n      {" : ",\n      {");
             firstObservation = false;
-            jsonMembers(out, {p, &o}, true, nb, warnings);
+            jsonMembers(out, {v, nb.nameLine(p), &o}, true, nb, warnings);
             out << '}';
         }
         out.raw(firstObservation ? "]}" : "\n    ]}");

@@ -10,6 +10,7 @@
 #include "core/textfile.h"
 #include "prices/datamessages.h"
 #include "prices/planformats.h"
+#include "prices/productorder.h"
 #include "prices/report.h"
 #include "prices/stale.h"
 
@@ -277,11 +278,8 @@ bool CompanionWindow::openNotebook(const QString& path) {
 void CompanionWindow::fillProducts() {
     filling_ = true;
     products_->removeRows(0, products_->rowCount());
-    QStringList names;
-    for (const NotebookProduct& p : notebook_.products)
-        names << p.view.name;
-    for (const qsizetype i : productNameOrder(names)) {
-        auto* name = new QStandardItem(notebook_.products[i].view.name);
+    for (const qsizetype i : productNameOrder(notebook_)) {
+        auto* name = new QStandardItem(notebook_.name(i).toString());
         name->setCheckable(true);
         name->setEditable(false);
         name->setData(i, ProductRole);
@@ -304,7 +302,7 @@ void CompanionWindow::fillShops() {
         }
     }
     shops_->clear();
-    for (const QString& shop : orderedShops(notebook_.products, shopList)) {
+    for (const QString& shop : orderedShops(notebook_, shopList)) {
         auto* item = new QListWidgetItem(shop, shops_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
@@ -355,9 +353,8 @@ void CompanionWindow::startPlan() {
         options.onlyShops = allowed;
     // The worker reads its own copies (shared, never written while it runs).
     auto result = std::make_shared<ShoppingPlan>();
-    worker_ = QThread::create([products = notebook_.products, list, options, result] {
-        *result = makePlan(products, list, options);
-    });
+    worker_ = QThread::create(
+        [notebook = notebook_, list, options, result] { *result = makePlan(notebook, list, options); });
     connect(worker_, &QThread::finished, this, [this, result] {
         worker_->deleteLater();
         worker_ = nullptr;
@@ -452,9 +449,8 @@ bool CompanionWindow::loadList(const QString& path) {
         desktop_.tell(this, error.message());
         return false;
     }
-    const ShoppingList list =
-        readShoppingList(lines, notebook_.products,
-                         notebookFileIsCp932(notebookPath_) ? ListNames::Cp932Twins : ListNames::AsTyped);
+    const ShoppingList list = readShoppingList(
+        lines, notebook_, notebookFileIsCp932(notebookPath_) ? ListNames::Cp932Twins : ListNames::AsTyped);
     unknown_ = list.unknown;
     filling_ = true;
     for (int row = 0; row < products_->rowCount(); ++row) {
@@ -481,7 +477,7 @@ bool CompanionWindow::loadList(const QString& path) {
 
 bool CompanionWindow::saveList(const QString& path) {
     try {
-        textfile::writeFile(path, shoppingListLines(ticked(), notebook_.products));
+        textfile::writeFile(path, shoppingListLines(ticked(), notebook_));
     } catch (const AppError& error) {
         desktop_.tell(this, error.message());
         return false;

@@ -23,10 +23,41 @@ QString differenceCell(const std::optional<Amount>& standard, const std::optiona
     return formatDifferenceDisplay(AmountDifference(*standard) - *cheapest);
 }
 
+// The product's row; nothing with a shop where its cheapest price is not.
+std::optional<QStringList> cheapestRow(const ProductView& v, const std::optional<QString>& shop,
+                                       const QDate& oldCutOff) {
+    QList<ShopPrice> prices = newestPriceAtEachShop(v, oldCutOff);
+    keepTrusted(prices);
+    std::optional<Amount> cheapest;
+    for (const ShopPrice& p : prices)
+        cheapest = cheapest ? std::min(*cheapest, p.price) : p.price;
+    // The shops of the cheapest price (only the given one with --shop), the newest first.
+    QList<const ShopPrice*> tied;
+    for (const ShopPrice& p : prices) {
+        if (p.price == cheapest && (!shop || p.shop == *shop))
+            tied << &p;
+    }
+    if (shop && tied.isEmpty())
+        return std::nullopt;
+    std::stable_sort(tied.begin(), tied.end(), [](const ShopPrice* a, const ShopPrice* b) {
+        return a->date && (!b->date || *a->date > *b->date);
+    });
+    QStringList shops;
+    for (const ShopPrice* p : tied)
+        shops << (p->shop.isEmpty() ? u"（店名なし）"_s : p->shop);
+    const ShopPrice* newest = tied.isEmpty() ? nullptr : tied.first();
+    QStringList row{v.name, cheapest ? formatDisplay(*cheapest) : u"記録なし"_s};
+    if (!shop)
+        row << shops.join(u'\n');
+    row << (newest ? (newest->date ? formatStoredDate(*newest->date) : newest->dateText) : QString())
+        << amountCell(v.standardPrice) << differenceCell(v.standardPrice, cheapest)
+        << (newest && newest->old ? u"古い"_s : QString());
+    return row;
+}
+
 } // namespace
 
-TableData cheapestRows(const QList<NotebookProduct>& products, const std::optional<QString>& shop,
-                       const QDate& oldCutOff) {
+TableData cheapestRows(const LoadedNotebook& nb, const std::optional<QString>& shop, const QDate& oldCutOff) {
     QList<TableColumn> columns{{u"商品名"_s, false, CellKind::Text, u"name"_s},
                                {u"最安値"_s, true, CellKind::Amount, u"price"_s}};
     if (!shop)
@@ -36,58 +67,35 @@ TableData cheapestRows(const QList<NotebookProduct>& products, const std::option
             << TableColumn{u"差額"_s, true, CellKind::Amount, u"difference"_s}
             << TableColumn{u"古い価格"_s, false, CellKind::Flag, u"old"_s};
 
-    QList<QStringList> rows;
-    for (const qsizetype i : productNameOrder(products)) {
-        const ProductView& v = products[i].view;
-        QList<ShopPrice> prices = newestPriceAtEachShop(v, oldCutOff);
-        keepTrusted(prices);
-        std::optional<Amount> cheapest;
-        for (const ShopPrice& p : prices)
-            cheapest = cheapest ? std::min(*cheapest, p.price) : p.price;
-        // The shops of the cheapest price (only the given one with --shop), the newest first.
-        QList<const ShopPrice*> tied;
-        for (const ShopPrice& p : prices) {
-            if (p.price == cheapest && (!shop || p.shop == *shop))
-                tied << &p;
-        }
-        if (shop && tied.isEmpty())
-            continue;
-        std::stable_sort(tied.begin(), tied.end(), [](const ShopPrice* a, const ShopPrice* b) {
-            return a->date && (!b->date || *a->date > *b->date);
-        });
-        QStringList shops;
-        for (const ShopPrice* p : tied)
-            shops << (p->shop.isEmpty() ? u"（店名なし）"_s : p->shop);
-        const ShopPrice* newest = tied.isEmpty() ? nullptr : tied.first();
-        QStringList row{v.name, cheapest ? formatDisplay(*cheapest) : u"記録なし"_s};
-        if (!shop)
-            row << shops.join(u'\n');
-        row << (newest ? (newest->date ? formatStoredDate(*newest->date) : newest->dateText) : QString())
-            << amountCell(v.standardPrice) << differenceCell(v.standardPrice, cheapest)
-            << (newest && newest->old ? u"古い"_s : QString());
-        rows << row;
-    }
-    return {columns, rows};
+    QList<qsizetype> products = productNameOrder(nb);
+    if (shop)
+        products.removeIf([&](qsizetype i) { return !cheapestRow(nb.view(i), shop, oldCutOff); });
+    return {columns, products.size(), [&nb, shop, oldCutOff, products](qsizetype r) {
+                return *cheapestRow(nb.view(products[r]), shop, oldCutOff);
+            }};
 }
 
-QByteArray cheapestOutput(OutputFormat format, const QList<NotebookProduct>& products,
-                          const std::optional<QString>& shop, const QDate& oldCutOff, int width) {
-    TableData table = cheapestRows(products, shop, oldCutOff);
+QByteArray cheapestOutput(OutputFormat format, const LoadedNotebook& nb, const std::optional<QString>& shop,
+                          const QDate& oldCutOff, int width) {
+    TableData table = cheapestRows(nb, shop, oldCutOff);
     if (format != OutputFormat::Text)
-        return formatOutput(format, table.columns, table.rows, width);
+        return formatOutput(format, table, width);
     // On a terminal the old mark follows the date, explained under the table.
     const qsizetype date = table.columns.size() - 4;
     table.columns.removeLast();
     bool anyOld = false;
-    for (QStringList& row : table.rows) {
-        if (!row.takeLast().isEmpty()) {
-            row[date] += u"※"_s;
+    table.row = [&anyOld, date, row = table.row](qsizetype r) {
+        QStringList cells = row(r);
+        if (!cells.takeLast().isEmpty()) {
+            cells[date] += u"※"_s;
             anyOld = true;
         }
-    }
-    QString text = formatTable(table.columns, table.rows, width);
+        return cells;
+    };
+    QByteArray text = formatTable(table, width);
     if (anyOld)
-        text += u"※ 古い価格（%1 以前の記録。これより新しい価格がありません）\n"_s.arg(
-            formatStoredDate(oldCutOff));
-    return text.toUtf8();
+        text += u"※ 古い価格（%1 以前の記録。これより新しい価格がありません）\n"_s
+                    .arg(formatStoredDate(oldCutOff))
+                    .toUtf8();
+    return text;
 }

@@ -13,8 +13,9 @@
 // old prices only where nothing newer is known), where and when, standard price, difference, and
 // whether the price is old. With a shop: only the products whose cheapest price is there (ties
 // included), without the shop column.
-TableData cheapestRows(const QList<NotebookProduct>& products, const std::optional<QString>& shop,
+// The rows are made as the table is written: the notebook and the shop must outlive it.
+TableData cheapestRows(const LoadedNotebook& notebook, const std::optional<QString>& shop,
                        const QDate& oldCutOff);
 // The rows in a form of --format; as text the old prices' dates are marked "※", explained below.
-QByteArray cheapestOutput(OutputFormat format, const QList<NotebookProduct>& products,
+QByteArray cheapestOutput(OutputFormat format, const LoadedNotebook& notebook,
                           const std::optional<QString>& shop, const QDate& oldCutOff, int width);

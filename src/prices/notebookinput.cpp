@@ -2,7 +2,6 @@
 
 #include "core/language.h"
 #include "notebook/notebookfile.h"
-#include "notebook/productview.h"
 #include "prices/datamessages.h"
 
 using namespace Qt::StringLiterals;
@@ -42,21 +41,25 @@ LoadedNotebook fromRead(const QString& path, NotebookRead read, const QDate& tod
     LoadedNotebook loaded;
     loaded.path = path;
     loaded.book = std::move(*read.book);
+    loaded.today = today;
     const PriceBook& book = loaded.book;
+    const auto leaveOut = [&](qsizetype line, const QString& reason) {
+        if (use == NotebookUse::Write)
+            refuseData(path, lineNumber(line), reason);
+        if (loaded.warnings.size() < MaxKeptWarnings)
+            loaded.warnings << atLine(path, lineNumber(line), reason + leftOutText());
+        else
+            ++loaded.moreWarnings;
+    };
 
-    QList<ProductView> views = viewProducts(book, today);
-    const qsizetype whole = views.size();
-    loaded.products.reserve(whole);
+    const qsizetype whole = book.productCount();
+    const QString noName = emptyNameText();
     for (qsizetype p = 0; p < whole; ++p) {
         const qsizetype nameLine = PriceBook::nameLine(p);
-        if (views[p].name.isEmpty()) {
-            const QString reason = emptyNameText();
-            if (use == NotebookUse::Write)
-                refuseData(path, lineNumber(nameLine), reason);
-            loaded.warnings << atLine(path, lineNumber(nameLine), reason + leftOutText());
-            continue;
-        }
-        loaded.products.append({nameLine, std::move(views[p])});
+        if (book.lineView(nameLine).isEmpty())
+            leaveOut(nameLine, noName);
+        else
+            loaded.nameLines.append(nameLine);
     }
     const qsizetype tailStart = PriceBook::nameLine(whole);
     if (tailStart < book.count()) {
@@ -64,9 +67,7 @@ LoadedNotebook fromRead(const QString& path, NotebookRead read, const QDate& tod
             localized(u"最後の商品が %1 行しかありません（1 商品は %2 行）"_s,
                       u"the last product has only %1 lines (a product has %2)"_s)
                 .arg(QString::number(book.count() - tailStart), QString::number(RecordLines));
-        if (use == NotebookUse::Write)
-            refuseData(path, lineNumber(tailStart), reason);
-        loaded.warnings << atLine(path, lineNumber(tailStart), reason + leftOutText());
+        leaveOut(tailStart, reason);
         loaded.cutShort = true;
     }
     return loaded;

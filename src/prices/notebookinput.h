@@ -1,5 +1,5 @@
 // A notebook read for the companions: the window's reader, its refusals named with the file and the
-// line, and the products as values.
+// line, and its products as the name lines of the records, each viewed as values when it is used.
 #pragma once
 
 #include "core/filestamp.h"
@@ -11,18 +11,27 @@
 #include <QString>
 #include <QStringList>
 
-struct NotebookProduct {
-    qsizetype nameLine = 0; // index of the record's name line in the notebook
-    ProductView view;
-};
+// Warnings kept for records left out; the rest are only counted (a file of empty lines holds
+// millions of nameless records, and the command line prints no more than this).
+inline constexpr qsizetype MaxKeptWarnings = 100;
 
 struct LoadedNotebook {
     QString path;
     PriceBook book;
-    QList<NotebookProduct> products; // whole records with a name, in notebook order
-    QStringList warnings;            // records left out, for standard error
-    bool cutShort = false;           // the last record is not whole: the command ends with status 1
-    FileStamp stamp;                 // what the file held, when read from a file
+    QList<qsizetype> nameLines; // the name lines of the whole records with a name, in notebook order
+    QStringList warnings;       // records left out, for standard error: the first MaxKeptWarnings
+    qsizetype moreWarnings = 0; // records left out beyond those
+    bool cutShort = false;      // the last record is not whole: the command ends with status 1
+    FileStamp stamp;            // what the file held, when read from a file
+    QDate today;                // two-digit years of stored dates are read relative to it
+
+    // Products are counted from 0 in notebook order.
+    qsizetype productCount() const { return nameLines.size(); }
+    qsizetype nameLine(qsizetype product) const { return nameLines[product]; }
+    // The name without a copy; valid while the notebook lives unchanged.
+    QStringView name(qsizetype product) const { return book.lineView(nameLines[product]); }
+    // The product as values, read from its lines each time it is asked for.
+    ProductView view(qsizetype product) const { return viewProduct(book, nameLines[product], today); }
 };
 
 enum class NotebookUse {

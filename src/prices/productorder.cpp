@@ -2,10 +2,10 @@
 
 #include "core/names.h"
 
-QList<qsizetype> productNameOrder(const QList<NotebookProduct>& products) {
-    QStringList names;
-    names.reserve(products.size());
-    for (const NotebookProduct& p : products)
-        names << p.view.name;
+QList<qsizetype> productNameOrder(const LoadedNotebook& notebook) {
+    QList<QStringView> names;
+    names.reserve(notebook.productCount());
+    for (qsizetype i = 0; i < notebook.productCount(); ++i)
+        names << notebook.name(i);
     return productNameOrder(names);
 }

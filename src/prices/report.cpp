@@ -88,8 +88,8 @@ constexpr qsizetype MaxScorecardNames = 10;
 // Why a product needs looking at. The newest price is that of the newest dated observation with
 // a price; a rise is a newest price above the one before it.
 struct Attention {
-    qsizetype product = 0; // in nb.products
-    const Observation* newestPriced = nullptr;
+    qsizetype product = 0;             // in the notebook
+    std::optional<Amount> newestPrice; // of the newest dated observation with a price
     bool aboveStandard = false;
     bool rise = false;
     bool stale = false; // no dated observation, or the newest on or before the cut-off
@@ -98,25 +98,28 @@ struct Attention {
     int weight() const { return (aboveStandard ? 4 : 0) + (rise ? 2 : 0) + (stale ? 1 : 0); }
 };
 
-Attention attentionOf(const NotebookProduct& p, qsizetype index, const QDate& cutOff) {
+Attention attentionOf(const ProductView& v, qsizetype index, const QDate& cutOff) {
     Attention a;
     a.product = index;
+    const Observation* newestPriced = nullptr;
     const Observation* previousPriced = nullptr;
-    for (const Observation& o : p.view.observations) {
+    for (const Observation& o : v.observations) {
         if (o.date && (!a.lastDate || *o.date > *a.lastDate))
             a.lastDate = *o.date;
         if (!o.price || !o.date)
             continue;
-        if (!a.newestPriced || *o.date > *a.newestPriced->date) {
-            previousPriced = a.newestPriced;
-            a.newestPriced = &o;
+        if (!newestPriced || *o.date > *newestPriced->date) {
+            previousPriced = newestPriced;
+            newestPriced = &o;
         } else if (!previousPriced || *o.date > *previousPriced->date) {
             previousPriced = &o;
         }
     }
-    const std::optional<Amount>& standard = p.view.standardPrice;
-    a.aboveStandard = a.newestPriced && standard && *a.newestPriced->price > *standard;
-    a.rise = a.newestPriced && previousPriced && *a.newestPriced->price > *previousPriced->price;
+    if (newestPriced)
+        a.newestPrice = newestPriced->price;
+    const std::optional<Amount>& standard = v.standardPrice;
+    a.aboveStandard = newestPriced && standard && *newestPriced->price > *standard;
+    a.rise = newestPriced && previousPriced && *newestPriced->price > *previousPriced->price;
     a.stale = !a.lastDate || *a.lastDate <= cutOff;
     return a;
 }
@@ -176,7 +179,7 @@ void appendSummary(Utf8Buffer& html, const LoadedNotebook& nb, const QString& ti
     html << "<dl class=summary><dt>ノート</dt><dd>";
     html.escaped(title) << "</dd><dt>作成日</dt><dd>";
     html.date(today) << "</dd><dt>商品</dt><dd>";
-    html.count(nb.products.size()) << " 件</dd><dt>店</dt><dd>";
+    html.count(nb.productCount()) << " 件</dd><dt>店</dt><dd>";
     html.count(totals.shops) << " 店</dd><dt>記録</dt><dd>";
     html.count(observations) << " 件</dd><dt>最初の記録日</dt><dd>";
     if (first)
@@ -242,19 +245,11 @@ bool seenBefore(const Cheapest& c, qsizetype i) {
                        [&](const Observation* o) { return shopName(*o) == shopName(*c.seen[i]); });
 }
 
-QList<ShopScore> shopScores(const LoadedNotebook& nb, const QList<qsizetype>& order) {
-    QHash<QString, qsizetype> index;
-    QList<ShopScore> scores;
-    const auto scoreOf = [&](const QString& shop) -> ShopScore& {
-        auto it = index.constFind(shop);
-        if (it == index.cend()) {
-            it = index.insert(shop, scores.size());
-            scores.append(ShopScore{shop, {}, 0, 0, 0, 0});
-        }
-        return scores[*it];
-    };
-    for (const qsizetype i : order) {
-        const ProductView& v = nb.products[i].view;
+// The shops' scores, gathered a product at a time in name order: a shop first met earlier comes
+// earlier among equal scores.
+class ShopScores {
+  public:
+    void add(const ProductView& v) {
         for (const Observation& o : v.observations) {
             if (o.shop.isEmpty())
                 continue;
@@ -278,13 +273,30 @@ QList<ShopScore> shopScores(const LoadedNotebook& nb, const QList<qsizetype>& or
             ++s.cheapestCount;
         }
     }
-    std::sort(scores.begin(), scores.end(), [](const ShopScore& a, const ShopScore& b) {
-        if (a.cheapestCount != b.cheapestCount)
-            return a.cheapestCount > b.cheapestCount;
-        return productNameLess(a.shop, b.shop);
-    });
-    return scores;
-}
+
+    // Most cheapest products first, then by name.
+    QList<ShopScore> sorted() {
+        std::sort(scores_.begin(), scores_.end(), [](const ShopScore& a, const ShopScore& b) {
+            if (a.cheapestCount != b.cheapestCount)
+                return a.cheapestCount > b.cheapestCount;
+            return productNameLess(a.shop, b.shop);
+        });
+        return scores_;
+    }
+
+  private:
+    ShopScore& scoreOf(const QString& shop) {
+        auto it = index_.constFind(shop);
+        if (it == index_.cend()) {
+            it = index_.insert(shop, scores_.size());
+            scores_.append(ShopScore{shop, {}, 0, 0, 0, 0});
+        }
+        return scores_[*it];
+    }
+
+    QHash<QString, qsizetype> index_;
+    QList<ShopScore> scores_;
+};
 
 void appendScorecard(Utf8Buffer& html, const QList<ShopScore>& scores) {
     html << "<section class=shops><h2>店の成績</h2><p "
@@ -341,13 +353,13 @@ void appendAttention(Utf8Buffer& html, const LoadedNotebook& nb, const QList<Att
         if (shown == MaxAttentionRows)
             continue;
         ++shown;
-        const ProductView& v = nb.products[a.product].view;
+        const ProductView v = nb.view(a.product);
         html << "<tr>";
         textCell(html, v.name);
         appendReasons(html, a, false);
         html << "<td class=n>";
-        if (a.newestPriced)
-            html.displayAmount(*a.newestPriced->price);
+        if (a.newestPrice)
+            html.displayAmount(*a.newestPrice);
         html << "<td class=n>";
         if (v.standardPrice)
             html.displayAmount(*v.standardPrice);
@@ -376,7 +388,7 @@ void appendProducts(Utf8Buffer& html, const LoadedNotebook& nb, const QList<Atte
            "class=products><thead><tr><th>商品名</th><th>理由</th><th>最安値</th><th>店名</th><th>記録日</th>"
            "<th>標準価格</th><th>差額</th><th>価格の推移</th></tr></thead><tbody>\n";
     for (const Attention& a : sorted) {
-        const ProductView& v = nb.products[a.product].view;
+        const ProductView v = nb.view(a.product);
         const Cheapest c = cheapestIn(v);
         const PriceMarks marks = priceMarks(v);
         html << "<tr>";
@@ -431,22 +443,24 @@ void appendProducts(Utf8Buffer& html, const LoadedNotebook& nb, const QList<Atte
 
 QByteArray reportHtml(const LoadedNotebook& nb, const QString& title, const QDate& today) {
     const QDate cutOff = staleCutOff(today, DefaultStaleMonths);
-    const QList<qsizetype> order = productNameOrder(nb.products);
+    const QList<qsizetype> order = productNameOrder(nb);
     QList<Attention> sorted;
     sorted.reserve(order.size());
     TimeAxis axis;
     bool dated = false;
     Totals totals;
+    ShopScores scores;
     for (const qsizetype i : order) {
-        const Attention& a = sorted.emplace_back(attentionOf(nb.products[i], i, cutOff));
-        totals.observations += nb.products[i].view.observations.size();
-        for (const Observation& o : nb.products[i].view.observations) {
+        const ProductView v = nb.view(i);
+        const Attention& a = sorted.emplace_back(attentionOf(v, i, cutOff));
+        totals.observations += v.observations.size();
+        for (const Observation& o : v.observations) {
             if (o.date)
                 totals.first = totals.first ? std::min(*totals.first, *o.date) : *o.date;
         }
         if (a.lastDate)
             totals.last = totals.last ? std::max(*totals.last, *a.lastDate) : *a.lastDate;
-        for (const Observation& o : nb.products[i].view.observations) {
+        for (const Observation& o : v.observations) {
             if (!o.price || !o.date)
                 continue;
             const qint64 day = o.date->toJulianDay();
@@ -454,13 +468,14 @@ QByteArray reportHtml(const LoadedNotebook& nb, const QString& title, const QDat
             axis.lastDay = dated ? std::max(axis.lastDay, day) : day;
             dated = true;
         }
+        scores.add(v);
     }
     // Stable: within a weight, the name order.
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Attention& a, const Attention& b) { return a.weight() > b.weight(); });
 
     Utf8Buffer html;
-    html.reserve(8192 + nb.products.size() * 320);
+    html.reserve(8192 + nb.productCount() * 320);
     // The policy lets the page fetch nothing and run nothing, whatever a name in it holds.
     html << "<!DOCTYPE html>\n<html lang=ja><head><meta charset=utf-8>"
             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src "
@@ -468,11 +483,11 @@ QByteArray reportHtml(const LoadedNotebook& nb, const QString& title, const QDat
             "<meta name=viewport content=\"width=device-width\"><title>底値レポート – ";
     html.escaped(title) << "</title><style>" << Style << "</style></head><body>\n"
                         << Defs << "<h1>底値レポート</h1>\n";
-    const QList<ShopScore> scores = shopScores(nb, order);
-    totals.shops = scores.size();
+    const QList<ShopScore> shops = scores.sorted();
+    totals.shops = shops.size();
     appendSummary(html, nb, title, today, sorted, totals);
     appendLegend(html);
-    appendScorecard(html, scores);
+    appendScorecard(html, shops);
     appendAttention(html, nb, sorted, cutOff);
     appendProducts(html, nb, sorted, axis);
     html << "</body></html>\n";

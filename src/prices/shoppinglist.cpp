@@ -23,39 +23,44 @@ namespace {
 constexpr qsizetype MaxCompared = 200;
 
 // The products by name: an exact name first, then one that ignores letter case; each the first
-// of that name in notebook order, as the window finds it. Hashes of the name and of the folded name.
+// of that name in notebook order, as the window finds it. Hashes of the name (views into the
+// notebook) and of the folded name, made when a name is first looked up ignoring case.
 class NameIndex {
   public:
-    explicit NameIndex(const QList<NotebookProduct>& products) : products_(products) {
-        exact_.reserve(products.size());
-        folded_.reserve(products.size());
-        for (qsizetype i = 0; i < products.size(); ++i) {
-            const QString& name = products[i].view.name;
+    explicit NameIndex(const LoadedNotebook& notebook) : notebook_(notebook) {
+        exact_.reserve(notebook.productCount());
+        for (qsizetype i = 0; i < notebook.productCount(); ++i) {
+            const QStringView name = notebook.name(i);
             if (!exact_.contains(name))
                 exact_.insert(name, i);
-            folded_.insert(name.toCaseFolded(), i); // several: the folding may differ from compare
         }
     }
 
     qsizetype exact(QStringView name) const {
-        const auto it = exact_.constFind(name.toString());
+        const auto it = exact_.constFind(name);
         return it == exact_.cend() ? -1 : *it;
     }
 
-    qsizetype ignoringCase(QStringView name) const {
+    qsizetype ignoringCase(QStringView name) {
+        if (folded_.isEmpty()) {
+            folded_.reserve(notebook_.productCount());
+            for (qsizetype i = 0; i < notebook_.productCount();
+                 ++i) // several: the folding may differ from compare
+                folded_.insert(notebook_.name(i).toString().toCaseFolded(), i);
+        }
         qsizetype first = -1;
         const QString key = name.toString().toCaseFolded();
         const auto [begin, end] = folded_.equal_range(key);
         for (auto it = begin; it != end; ++it) {
-            if (sameProductName(products_[*it].view.name, name) && (first < 0 || *it < first))
+            if (sameProductName(notebook_.name(*it), name) && (first < 0 || *it < first))
                 first = *it;
         }
         return first;
     }
 
   private:
-    const QList<NotebookProduct>& products_;
-    QHash<QString, qsizetype> exact_;
+    const LoadedNotebook& notebook_;
+    QHash<QStringView, qsizetype> exact_;
     QMultiHash<QString, qsizetype> folded_;
 };
 
@@ -203,7 +208,7 @@ quint64 unitBits(const QString& text) {
 // The folded names of the products, made once for every line of a list.
 class Suggester {
   public:
-    explicit Suggester(const QList<NotebookProduct>& products) : products_(products) {}
+    explicit Suggester(const LoadedNotebook& notebook) : notebook_(notebook) {}
 
     QStringList closest(const QString& text, int count) {
         const QString wanted = text.toCaseFolded();
@@ -211,10 +216,10 @@ class Suggester {
             return {};
         if (const auto known = memo_.constFind(wanted); known != memo_.cend())
             return known->mid(0, count);
-        if (folded_.isEmpty() && !products_.isEmpty()) {
-            folded_.reserve(products_.size());
-            for (const NotebookProduct& p : products_) {
-                folded_ << p.view.name.toCaseFolded();
+        if (folded_.isEmpty() && notebook_.productCount() > 0) {
+            folded_.reserve(notebook_.productCount());
+            for (qsizetype i = 0; i < notebook_.productCount(); ++i) {
+                folded_ << notebook_.name(i).toString().toCaseFolded();
                 bits_.push_back(unitBits(folded_.back()));
             }
         }
@@ -247,11 +252,12 @@ class Suggester {
                 return a.contains;
             if (a.distance != b.distance)
                 return a.distance < b.distance;
-            return productNameLess(products_[a.product].view.name, products_[b.product].view.name);
+            return productNameLess(notebook_.name(a.product).toString(),
+                                   notebook_.name(b.product).toString());
         });
         QStringList closest;
         for (const Candidate& c : candidates) {
-            const QString& name = products_[c.product].view.name;
+            const QString name = notebook_.name(c.product).toString();
             if (closest.size() == count)
                 break;
             if (!std::any_of(closest.cbegin(), closest.cend(),
@@ -263,7 +269,7 @@ class Suggester {
     }
 
   private:
-    const QList<NotebookProduct>& products_;
+    const LoadedNotebook& notebook_;
     QStringList folded_;
     std::vector<quint64> bits_;        // unitBits of each folded name
     QHash<QString, QStringList> memo_; // lines of the same name are common in a long list
@@ -282,10 +288,9 @@ bool notebookFileIsCp932(const QString& path) {
     return !startsWithByteOrderMark(file.read(3));
 }
 
-ShoppingList readShoppingList(const QStringList& lines, const QList<NotebookProduct>& products,
-                              ListNames names) {
-    const NameIndex index(products);
-    Suggester suggester(products);
+ShoppingList readShoppingList(const QStringList& lines, const LoadedNotebook& notebook, ListNames names) {
+    NameIndex index(notebook);
+    Suggester suggester(notebook);
     QHash<qsizetype, qsizetype> entryOf; // product → its entry
     ShoppingList list;
     for (qsizetype n = 0; n < lines.size(); ++n) {
@@ -330,14 +335,14 @@ ShoppingList readShoppingList(const QStringList& lines, const QList<NotebookProd
     return list;
 }
 
-QStringList closestNames(const QString& text, const QList<NotebookProduct>& products, int count) {
-    return Suggester(products).closest(text, count);
+QStringList closestNames(const QString& text, const LoadedNotebook& notebook, int count) {
+    return Suggester(notebook).closest(text, count);
 }
 
-QStringList shoppingListLines(const QList<ListEntry>& entries, const QList<NotebookProduct>& products) {
+QStringList shoppingListLines(const QList<ListEntry>& entries, const LoadedNotebook& notebook) {
     QStringList lines;
     for (const ListEntry& e : entries) {
-        const QString& name = products[e.product].view.name;
+        const QString name = notebook.name(e.product).toString();
         lines << (e.quantity > 1 ? u"%1 ×%2"_s.arg(name, QString::number(e.quantity)) : name);
     }
     return lines;

@@ -46,13 +46,13 @@ bool notebookFileIsCp932(const QString& path);
 
 // The lines of the list (decoded text) matched against the products through hashes of the names
 // and of the folded names.
-ShoppingList readShoppingList(const QStringList& lines, const QList<NotebookProduct>& products,
+ShoppingList readShoppingList(const QStringList& lines, const LoadedNotebook& notebook,
                               ListNames names = ListNames::AsTyped);
 
 // Up to `count` product names nearest to `text`: names holding it or held by it first, then by
 // edit distance ignoring letter case; none further off than half the longer text. Texts and names
 // longer than 200 units are not compared (as suggest.h's closestNames).
-QStringList closestNames(const QString& text, const QList<NotebookProduct>& products, int count = 3);
+QStringList closestNames(const QString& text, const LoadedNotebook& notebook, int count = 3);
 
 // The lines of a list as the window saves it: the name, then " ×N" when more than one.
-QStringList shoppingListLines(const QList<ListEntry>& entries, const QList<NotebookProduct>& products);
+QStringList shoppingListLines(const QList<ListEntry>& entries, const LoadedNotebook& notebook);

@@ -21,9 +21,9 @@ bool ShoppingPlan::anyOld() const {
     return false;
 }
 
-QStringList orderedShops(const QList<NotebookProduct>& products, const QStringList& shopList) {
+QStringList orderedShops(const LoadedNotebook& notebook, const QStringList& shopList) {
     QStringList shops;
-    QSet<QString> seen;
+    QSet<QStringView> seen; // views into the list and the notebook
     for (const QString& s : shopList) {
         if (!s.isEmpty() && !seen.contains(s)) {
             seen.insert(s);
@@ -31,15 +31,16 @@ QStringList orderedShops(const QList<NotebookProduct>& products, const QStringLi
         }
     }
     // Only shops that hold a price count: the list's own order stays, whatever it holds.
-    QSet<QString> priced;
-    for (const NotebookProduct& p : products) {
-        for (const Observation& o : p.view.observations) {
-            if (o.shop.isEmpty())
+    QSet<QStringView> priced;
+    for (const qsizetype nameLine : notebook.nameLines) {
+        for (int slot = 1; slot <= PriceSlots; ++slot) {
+            const QStringView shop = notebook.book.lineView(PriceBook::shopLine(nameLine, slot));
+            if (shop.isEmpty())
                 continue;
-            priced.insert(o.shop);
-            if (!seen.contains(o.shop)) {
-                seen.insert(o.shop);
-                shops << o.shop;
+            priced.insert(shop);
+            if (!seen.contains(shop)) {
+                seen.insert(shop);
+                shops << shop.toString();
             }
         }
     }
@@ -47,8 +48,7 @@ QStringList orderedShops(const QList<NotebookProduct>& products, const QStringLi
     return shops;
 }
 
-ShoppingPlan makePlan(const QList<NotebookProduct>& products, const ShoppingList& list,
-                      const PlanOptions& options) {
+ShoppingPlan makePlan(const LoadedNotebook& notebook, const ShoppingList& list, const PlanOptions& options) {
     ShoppingPlan plan;
     plan.unknown = list.unknown;
     plan.oldCutOff = options.oldCutOff;
@@ -67,7 +67,7 @@ ShoppingPlan makePlan(const QList<NotebookProduct>& products, const ShoppingList
     QSet<QString> carrying;
     AmountDifference dearest = 0;
     for (const ListEntry& e : list.entries) {
-        const ProductView& view = products[e.product].view;
+        const ProductView view = notebook.view(e.product);
         if (view.standardPrice)
             plan.standardTotal =
                 plan.standardTotal.value_or(0) + AmountDifference(*view.standardPrice) * e.quantity;
@@ -91,7 +91,7 @@ ShoppingPlan makePlan(const QList<NotebookProduct>& products, const ShoppingList
     };
 
     // The shops that have something, in the order that breaks ties.
-    QStringList shops = orderedShops(products, options.shopList);
+    QStringList shops = orderedShops(notebook, options.shopList);
     shops.removeIf([&](const QString& s) { return !carrying.contains(s); });
     QHash<QString, int> shopIndex;
     for (int s = 0; s < shops.size(); ++s)
@@ -114,7 +114,7 @@ ShoppingPlan makePlan(const QList<NotebookProduct>& products, const ShoppingList
     // of equal ones.
     QList<PlanStop> stops(shops.size());
     for (const Item& item : items) {
-        const ProductView& view = products[item.entry->product].view;
+        const ProductView view = notebook.view(item.entry->product);
         const ShopPrice* at = nullptr;
         int atIndex = 0;
         for (const ShopPrice& p : item.prices) {
@@ -149,7 +149,7 @@ ShoppingPlan makePlan(const QList<NotebookProduct>& products, const ShoppingList
             const auto at = std::find_if(item.prices.cbegin(), item.prices.cend(),
                                          [&](const ShopPrice& p) { return p.shop == best.shop; });
             if (at == item.prices.cend())
-                best.missing << products[item.entry->product].view.name;
+                best.missing << notebook.name(item.entry->product).toString();
             else
                 best.total += AmountDifference(at->price) * item.entry->quantity;
         }

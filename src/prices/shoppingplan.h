@@ -59,7 +59,6 @@ struct PlanOptions {
 
 // Every shop of the notebook's observations, once: those of the shop list in its order, then the
 // others in the order they first appear in the notebook. Ties between plans go to the earlier shop.
-QStringList orderedShops(const QList<NotebookProduct>& products, const QStringList& shopList);
+QStringList orderedShops(const LoadedNotebook& notebook, const QStringList& shopList);
 
-ShoppingPlan makePlan(const QList<NotebookProduct>& products, const ShoppingList& list,
-                      const PlanOptions& options);
+ShoppingPlan makePlan(const LoadedNotebook& notebook, const ShoppingList& list, const PlanOptions& options);

@@ -11,9 +11,10 @@
 inline constexpr int DefaultStaleMonths = 12;
 
 struct StaleProduct {
-    const NotebookProduct* product = nullptr;
-    const Observation* newest = nullptr; // nothing: no observation with a readable date
-    bool observed = false;               // there is an observation (at the shop), dated or not
+    qsizetype product = 0; // in the notebook
+    int newestSlot = 0;    // the slot of the newest observation; 0: none with a readable date
+    QDate newestDate;      // its date
+    bool observed = false; // there is an observation (at the shop), dated or not
 };
 
 // The day on or before which an observation is stale: N months before today, on the same day of
@@ -23,11 +24,8 @@ QDate staleCutOff(const QDate& today, int months);
 // Products whose newest observation is on or before the cut-off, oldest first, then in name order.
 // Without a shop, products without any dated observation lead the list (never checked); with a
 // shop, products never seen there are left out.
-QList<StaleProduct> staleProducts(const QList<NotebookProduct>& products, const QDate& today, int months,
+QList<StaleProduct> staleProducts(const LoadedNotebook& notebook, int months,
                                   const std::optional<QString>& shop);
-// The same with the products' name order (productNameOrder) already at hand.
-QList<StaleProduct> staleProducts(const QList<NotebookProduct>& products, const QList<qsizetype>& nameOrder,
-                                  const QDate& today, int months, const std::optional<QString>& shop);
 
-TableData staleRows(const QList<StaleProduct>& stale, const QDate& today);
-QString staleTable(const QList<StaleProduct>& stale, const QDate& today);
+// The table of the products, its rows made as they are written.
+TableData staleRows(const LoadedNotebook& notebook, const QList<StaleProduct>& stale);

@@ -10,20 +10,25 @@ constexpr int ColumnGap = 2;
 
 void appendLine(QString& out, const QList<TableColumn>& columns, const QList<int>& widths,
                 const QStringList& cells, const QList<int>& cellWidths) {
-    QString line;
+    const qsizetype start = out.size();
+    const auto pad = [&](int spaces) { out.resize(out.size() + std::max(spaces, 0), u' '); };
     for (qsizetype c = 0; c < columns.size(); ++c) {
         const QString& cell = cells[c];
         const int padding = widths[c] - cellWidths[c];
         if (c > 0)
-            line += QString(ColumnGap, u' ');
-        if (columns[c].alignRight)
-            line += QString(padding, u' ') + cell;
-        else
-            line += cell + QString(padding, u' ');
+            pad(ColumnGap);
+        if (columns[c].alignRight) {
+            pad(padding);
+            out += cell;
+        } else {
+            out += cell;
+            pad(padding);
+        }
     }
-    while (line.endsWith(u' '))
-        line.chop(1);
-    out += line;
+    qsizetype end = out.size();
+    while (end > start && out[end - 1] == u' ')
+        --end;
+    out.truncate(end);
     out += u'\n';
 }
 
@@ -68,61 +73,74 @@ void fitWidths(const QList<TableColumn>& columns, QList<int>& widths, int width)
     }
 }
 
-} // namespace
+// The cells of a row as a terminal shows them: a list joined by "、", control characters replaced.
+QStringList safeCells(const QList<TableColumn>& columns, const QStringList& row) {
+    QStringList safe;
+    safe.reserve(columns.size());
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        QString cell = row.value(c);
+        if (columns[c].kind == CellKind::List)
+            cell.replace(u'\n', u'、');
+        safe << terminalSafe(cell);
+    }
+    return safe;
+}
 
-QString formatTable(const QList<TableColumn>& columns, const QList<QStringList>& rows, int width) {
-    QList<QStringList> cells;
-    cells.reserve(rows.size() + 1);
+// Hands each line of the table to `line`: the rows are made once for the widths and once more
+// for their lines.
+void writeTable(const TableData& table, int width, const std::function<void(const QString&)>& line) {
+    const QList<TableColumn>& columns = table.columns;
     QStringList header;
     for (const TableColumn& c : columns)
         header << c.header;
-    cells << header;
-    for (const QStringList& row : rows) {
-        QStringList safe;
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            QString cell = row.value(c);
-            if (columns[c].kind == CellKind::List)
-                cell.replace(u'\n', u'、');
-            safe << terminalSafe(cell);
-        }
-        cells << safe;
-    }
-
-    QList<QList<int>> cellWidths;
-    cellWidths.reserve(cells.size());
     QList<int> widths(columns.size(), 0);
-    for (const QStringList& row : cells) {
-        QList<int> w;
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            w << displayWidth(row[c]);
-            widths[c] = std::max(widths[c], w.last());
-        }
-        cellWidths << w;
-    }
+    const auto widen = [&](const QStringList& cells) {
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            widths[c] = std::max(widths[c], displayWidth(cells[c]));
+    };
+    widen(header);
+    for (qsizetype r = 0; r < table.rowCount; ++r)
+        widen(safeCells(columns, table.row(r)));
 
-    if (width > 0) {
-        const QList<int> natural = widths;
+    const QList<int> natural = widths;
+    if (width > 0)
         fitWidths(columns, widths, width);
-        for (qsizetype r = 0; r < cells.size(); ++r) {
-            for (qsizetype c = 0; c < columns.size(); ++c) {
-                if (widths[c] < natural[c] && cellWidths[r][c] > widths[c]) {
-                    cells[r][c] = cutTo(cells[r][c], widths[c]);
-                    cellWidths[r][c] = displayWidth(cells[r][c]);
-                }
+    QString text;
+    const auto write = [&](QStringList cells) {
+        QList<int> cellWidths;
+        cellWidths.reserve(columns.size());
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            int w = displayWidth(cells[c]);
+            if (widths[c] < natural[c] && w > widths[c]) {
+                cells[c] = cutTo(cells[c], widths[c]);
+                w = displayWidth(cells[c]);
             }
+            cellWidths << w;
         }
-    }
-
-    QString out;
-    appendLine(out, columns, widths, cells[0], cellWidths[0]);
+        text.clear();
+        appendLine(text, columns, widths, cells, cellWidths);
+        line(text);
+    };
+    write(header);
     QStringList rules;
-    QList<int> ruleWidths;
-    for (int w : widths) {
+    for (int w : widths)
         rules << QString(w, u'-');
-        ruleWidths << w;
-    }
-    appendLine(out, columns, widths, rules, ruleWidths);
-    for (qsizetype r = 1; r < cells.size(); ++r)
-        appendLine(out, columns, widths, cells[r], cellWidths[r]);
+    write(rules);
+    for (qsizetype r = 0; r < table.rowCount; ++r)
+        write(safeCells(columns, table.row(r)));
+}
+
+} // namespace
+
+QString formatTable(const QList<TableColumn>& columns, const QList<QStringList>& rows, int width) {
+    QString out;
+    writeTable({columns, rows.size(), [&](qsizetype r) { return rows[r]; }}, width,
+               [&](const QString& line) { out += line; });
+    return out;
+}
+
+QByteArray formatTable(const TableData& table, int width) {
+    QByteArray out;
+    writeTable(table, width, [&](const QString& line) { out += line.toUtf8(); });
     return out;
 }

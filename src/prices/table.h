@@ -2,9 +2,11 @@
 // with Japanese names line up.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // What a column holds, for the CSV and JSON forms of a table (see tableoutput.h).
 enum class CellKind {
@@ -23,10 +25,13 @@ struct TableColumn {
     QString key = {}; // the column's name in JSON
 };
 
-// A table before it is formatted.
+// A table before it is formatted. Its rows are made one at a time as they are written (a text
+// table asks for each twice: for the columns' widths, then for its line), so that a table of every
+// product of a notebook keeps no list of its rows.
 struct TableData {
     QList<TableColumn> columns;
-    QList<QStringList> rows;
+    qsizetype rowCount = 0;
+    std::function<QStringList(qsizetype row)> row;
 };
 
 // The header, a rule of "-" under each column, then the rows; columns two spaces apart, no spaces
@@ -34,3 +39,5 @@ struct TableData {
 // With a width above 0 (a terminal's COLUMNS), lines longer than that are fitted by narrowing the
 // widest text columns, cells cut with "…".
 QString formatTable(const QList<TableColumn>& columns, const QList<QStringList>& rows, int width = 0);
+// The same as UTF-8.
+QByteArray formatTable(const TableData& table, int width = 0);

@@ -64,34 +64,46 @@ QString csvCell(CellKind kind, const QString& cell) {
 
 } // namespace
 
-QByteArray formatOutput(OutputFormat format, const QList<TableColumn>& columns,
-                        const QList<QStringList>& rows, int width) {
+QByteArray formatOutput(OutputFormat format, const TableData& table, int width) {
+    const QList<TableColumn>& columns = table.columns;
     switch (format) {
     case OutputFormat::Text:
-        return formatTable(columns, rows, width).toUtf8();
+        return formatTable(table, width);
     case OutputFormat::Csv: {
-        QString out;
+        QByteArray out = "\xEF\xBB\xBF";
+        QString record;
         QStringList header;
         for (const TableColumn& c : columns)
             header << c.header;
-        csv::appendRecord(out, header);
-        for (const QStringList& row : rows) {
+        csv::appendRecord(record, header);
+        out += record.toUtf8();
+        for (qsizetype r = 0; r < table.rowCount; ++r) {
+            const QStringList row = table.row(r);
             QStringList fields;
             for (qsizetype c = 0; c < columns.size(); ++c)
                 fields << csvCell(columns[c].kind, row.value(c));
-            csv::appendRecord(out, fields);
+            record.clear();
+            csv::appendRecord(record, fields);
+            out += record.toUtf8();
         }
-        return "\xEF\xBB\xBF" + out.toUtf8();
+        return out;
     }
     case OutputFormat::Json: {
-        QJsonArray array;
-        for (const QStringList& row : rows) {
+        // The bytes QJsonDocument gives for the array of every row, written a row at a time.
+        QByteArray out = "[\n";
+        for (qsizetype r = 0; r < table.rowCount; ++r) {
+            const QStringList row = table.row(r);
             QJsonObject object;
             for (qsizetype c = 0; c < columns.size(); ++c)
                 object.insert(columns[c].key, jsonCell(columns[c].kind, row.value(c)));
-            array.append(object);
+            if (r > 0)
+                out += ",\n";
+            QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+            text.chop(1); // its line break: the array's "," or "]" follows
+            out += "    " + text.replace("\n", "\n    ");
         }
-        return QJsonDocument(array).toJson(QJsonDocument::Indented);
+        out += table.rowCount > 0 ? "\n]\n" : "]\n";
+        return out;
     }
     }
     return {};

@@ -12,5 +12,4 @@
 enum class OutputFormat { Text, Csv, Json };
 
 // `width`: the terminal's width for text, 0 when standard output is no terminal.
-QByteArray formatOutput(OutputFormat format, const QList<TableColumn>& columns,
-                        const QList<QStringList>& rows, int width);
+QByteArray formatOutput(OutputFormat format, const TableData& table, int width);

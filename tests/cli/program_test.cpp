@@ -247,6 +247,31 @@ TEST(Program, EndsWithStatusOneWhenTheLastProductIsCutShort) {
     }
 }
 
+// Records left out beyond the first hundred are counted, not kept (a notebook of empty lines holds
+// millions of nameless records): the hundred warnings and the count of the rest read as before,
+// the cut-short last record among the rest.
+TEST(Program, TellsTheFirstHundredProductsLeftOutAndHowManyMore) {
+    QList<QStringList> records{productLines(u"牛乳"_s, u"198"_s, u"A店"_s, u"178"_s)};
+    for (int i = 0; i < 150; ++i)
+        records << productLines(QString());
+    QStringList lines = notebook(records);
+    lines << u"卵"_s;
+    TestDir dir;
+    const QString nb = dir.write(u"nb.txt"_s, cp932Lines(lines));
+    for (const QStringList& arguments :
+         QList<QStringList>{{u"stale"_s, nb, u"--months"_s, u"0"_s}, {u"export"_s, nb}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const CliRun r = runCommand(arguments);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.count(u"警告: "_s), 101) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(nb + u" 20行目: "_s)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(nb + u" 1802行目: "_s)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(nb + u" 1820行目: "_s)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(u"警告: ほかに 51 件あります\n"_s)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains("牛乳")) << r.out.toStdString();
+    }
+}
+
 // The installed bash completion offers the commands, each command's options and --format's values.
 TEST(Program, BashCompletionOffersCommandsOptionsAndFormats) {
     const QString script = QStringLiteral(PRICOTTA_SOURCE_DIR "/resources/cli/pricotta-cli.bash");
