@@ -529,8 +529,8 @@ int Runner::cheapestCommand(const QStringList& args) {
     const LoadedNotebook nb = load(a.positional.first(), NotebookUse::Read);
     warn(nb.warnings, nb.moreWarnings);
     checkShop(nb, a.value(u"--shop"_s));
-    out(cheapestOutput(format, nb, a.value(u"--shop"_s), oldPriceCutOff(env_.today, months),
-                       env_.terminalColumns));
+    writeCheapest(format, nb, a.value(u"--shop"_s), oldPriceCutOff(env_.today, months), env_.terminalColumns,
+                  [&](QByteArrayView piece) { out(piece); });
     return readStatus(nb);
 }
 
@@ -542,7 +542,8 @@ int Runner::staleCommand(const QStringList& args) {
     warn(nb.warnings, nb.moreWarnings);
     checkShop(nb, a.value(u"--shop"_s));
     const QList<StaleProduct> stale = staleProducts(nb, months, a.value(u"--shop"_s));
-    out(formatOutput(format, staleRows(nb, stale), env_.terminalColumns));
+    writeOutput(format, staleRows(nb, stale), env_.terminalColumns,
+                [&](QByteArrayView piece) { out(piece); });
     return readStatus(nb);
 }
 

@@ -1,15 +1,11 @@
 // Exporting a notebook: CSV (one row per observation) or JSON (products with their observations).
 #pragma once
 
-#include <functional>
-
 #include "prices/notebookinput.h"
+#include "prices/table.h"
 
 #include <QByteArray>
 #include <QStringList>
-
-// Takes the output a piece at a time.
-using ByteSink = std::function<void(QByteArrayView bytes)>;
 
 enum class CsvEncoding {
     Utf8WithMark, // what Japanese spreadsheets read without asking

@@ -75,11 +75,13 @@ TableData cheapestRows(const LoadedNotebook& nb, const std::optional<QString>& s
             }};
 }
 
-QByteArray cheapestOutput(OutputFormat format, const LoadedNotebook& nb, const std::optional<QString>& shop,
-                          const QDate& oldCutOff, int width) {
+void writeCheapest(OutputFormat format, const LoadedNotebook& nb, const std::optional<QString>& shop,
+                   const QDate& oldCutOff, int width, const ByteSink& sink) {
     TableData table = cheapestRows(nb, shop, oldCutOff);
-    if (format != OutputFormat::Text)
-        return formatOutput(format, table, width);
+    if (format != OutputFormat::Text) {
+        writeOutput(format, table, width, sink);
+        return;
+    }
     // On a terminal the old mark follows the date, explained under the table.
     const qsizetype date = table.columns.size() - 4;
     table.columns.removeLast();
@@ -92,10 +94,9 @@ QByteArray cheapestOutput(OutputFormat format, const LoadedNotebook& nb, const s
         }
         return cells;
     };
-    QByteArray text = formatTable(table, width);
+    writeTable(table, width, sink);
     if (anyOld)
-        text += u"※ 古い価格（%1 以前の記録。これより新しい価格がありません）\n"_s
-                    .arg(formatStoredDate(oldCutOff))
-                    .toUtf8();
-    return text;
+        sink(u"※ 古い価格（%1 以前の記録。これより新しい価格がありません）\n"_s
+                 .arg(formatStoredDate(oldCutOff))
+                 .toUtf8());
 }

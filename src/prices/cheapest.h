@@ -16,6 +16,7 @@
 // The rows are made as the table is written: the notebook and the shop must outlive it.
 TableData cheapestRows(const LoadedNotebook& notebook, const std::optional<QString>& shop,
                        const QDate& oldCutOff);
-// The rows in a form of --format; as text the old prices' dates are marked "※", explained below.
-QByteArray cheapestOutput(OutputFormat format, const LoadedNotebook& notebook,
-                          const std::optional<QString>& shop, const QDate& oldCutOff, int width);
+// The rows in a form of --format, handed to `sink` as they are made; as text the old prices'
+// dates are marked "※", explained below.
+void writeCheapest(OutputFormat format, const LoadedNotebook& notebook, const std::optional<QString>& shop,
+                   const QDate& oldCutOff, int width, const ByteSink& sink);

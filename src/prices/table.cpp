@@ -9,19 +9,18 @@ namespace {
 constexpr int ColumnGap = 2;
 
 void appendLine(QString& out, const QList<TableColumn>& columns, const QList<int>& widths,
-                const QStringList& cells, const QList<int>& cellWidths) {
+                const QStringView* cells, const int* cellWidths) {
     const qsizetype start = out.size();
     const auto pad = [&](int spaces) { out.resize(out.size() + std::max(spaces, 0), u' '); };
     for (qsizetype c = 0; c < columns.size(); ++c) {
-        const QString& cell = cells[c];
         const int padding = widths[c] - cellWidths[c];
         if (c > 0)
             pad(ColumnGap);
         if (columns[c].alignRight) {
             pad(padding);
-            out += cell;
+            out += cells[c];
         } else {
-            out += cell;
+            out += cells[c];
             pad(padding);
         }
     }
@@ -33,12 +32,12 @@ void appendLine(QString& out, const QList<TableColumn>& columns, const QList<int
 }
 
 // The cell cut to `width` columns, with "…" (one column) at the end.
-QString cutTo(const QString& cell, int width) {
+QString cutTo(QStringView cell, int width) {
     QString cut;
     int used = 0;
     for (qsizetype i = 0; i < cell.size(); ++i) {
         const qsizetype length = cell[i].isHighSurrogate() && i + 1 < cell.size() ? 2 : 1;
-        const QStringView c = QStringView(cell).sliced(i, length);
+        const QStringView c = cell.sliced(i, length);
         const int w = displayWidth(c);
         if (used + w > width - 1)
             break;
@@ -86,61 +85,78 @@ QStringList safeCells(const QList<TableColumn>& columns, const QStringList& row)
     return safe;
 }
 
-// Hands each line of the table to `line`: the rows are made once for the widths and once more
-// for their lines.
-void writeTable(const TableData& table, int width, const std::function<void(const QString&)>& line) {
+// Hands the table's text to `sink` a piece of whole lines at a time. Each row is made once: its
+// cells are kept one after another in one string, with their widths, until the columns' widths
+// are known.
+void writeLines(const TableData& table, int width, const std::function<void(const QString&)>& sink) {
     const QList<TableColumn>& columns = table.columns;
+    const qsizetype n = columns.size();
+    QString cells;
+    QList<qsizetype> ends; // of each cell in `cells`: the header's, then each row's
+    QList<int> cellWidths;
+    QList<int> widths(n, 0);
+    const auto keep = [&](const QStringList& row) {
+        for (qsizetype c = 0; c < n; ++c) {
+            cells += row[c];
+            ends << cells.size();
+            cellWidths << displayWidth(row[c]);
+            widths[c] = std::max(widths[c], cellWidths.last());
+        }
+    };
     QStringList header;
     for (const TableColumn& c : columns)
         header << c.header;
-    QList<int> widths(columns.size(), 0);
-    const auto widen = [&](const QStringList& cells) {
-        for (qsizetype c = 0; c < columns.size(); ++c)
-            widths[c] = std::max(widths[c], displayWidth(cells[c]));
-    };
-    widen(header);
+    keep(header);
     for (qsizetype r = 0; r < table.rowCount; ++r)
-        widen(safeCells(columns, table.row(r)));
+        keep(safeCells(columns, table.row(r)));
 
     const QList<int> natural = widths;
     if (width > 0)
         fitWidths(columns, widths, width);
+    constexpr qsizetype PieceSize = 32 * 1024;
     QString text;
-    const auto write = [&](QStringList cells) {
-        QList<int> cellWidths;
-        cellWidths.reserve(columns.size());
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            int w = displayWidth(cells[c]);
-            if (widths[c] < natural[c] && w > widths[c]) {
-                cells[c] = cutTo(cells[c], widths[c]);
-                w = displayWidth(cells[c]);
+    QList<QStringView> line(n);
+    QList<int> lineWidths(n);
+    QStringList cut(n);
+    const auto write = [&](qsizetype row) {
+        for (qsizetype c = 0; c < n; ++c) {
+            const qsizetype i = row * n + c;
+            const qsizetype start = i > 0 ? ends[i - 1] : 0;
+            line[c] = QStringView(cells).sliced(start, ends[i] - start);
+            lineWidths[c] = cellWidths[i];
+            if (widths[c] < natural[c] && lineWidths[c] > widths[c]) {
+                cut[c] = cutTo(line[c], widths[c]);
+                line[c] = cut[c];
+                lineWidths[c] = displayWidth(cut[c]);
             }
-            cellWidths << w;
         }
-        text.clear();
-        appendLine(text, columns, widths, cells, cellWidths);
-        line(text);
+        appendLine(text, columns, widths, line.constData(), lineWidths.constData());
+        if (text.size() >= PieceSize) {
+            sink(text);
+            text.clear();
+        }
     };
-    write(header);
+    write(0);
     QStringList rules;
-    for (int w : widths)
-        rules << QString(w, u'-');
-    write(rules);
-    for (qsizetype r = 0; r < table.rowCount; ++r)
-        write(safeCells(columns, table.row(r)));
+    for (qsizetype c = 0; c < n; ++c) {
+        rules << QString(widths[c], u'-');
+        line[c] = rules[c];
+    }
+    appendLine(text, columns, widths, line.constData(), widths.constData());
+    for (qsizetype r = 1; r <= table.rowCount; ++r)
+        write(r);
+    sink(text);
 }
 
 } // namespace
 
 QString formatTable(const QList<TableColumn>& columns, const QList<QStringList>& rows, int width) {
     QString out;
-    writeTable({columns, rows.size(), [&](qsizetype r) { return rows[r]; }}, width,
-               [&](const QString& line) { out += line; });
+    writeLines({columns, rows.size(), [&](qsizetype r) { return rows[r]; }}, width,
+               [&](const QString& piece) { out += piece; });
     return out;
 }
 
-QByteArray formatTable(const TableData& table, int width) {
-    QByteArray out;
-    writeTable(table, width, [&](const QString& line) { out += line.toUtf8(); });
-    return out;
+void writeTable(const TableData& table, int width, const ByteSink& sink) {
+    writeLines(table, width, [&](const QString& piece) { sink(piece.toUtf8()); });
 }

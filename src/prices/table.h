@@ -25,9 +25,9 @@ struct TableColumn {
     QString key = {}; // the column's name in JSON
 };
 
-// A table before it is formatted. Its rows are made one at a time as they are written (a text
-// table asks for each twice: for the columns' widths, then for its line), so that a table of every
-// product of a notebook keeps no list of its rows.
+// A table before it is formatted. Its rows are made one at a time as they are written, so that a
+// table of every product of a notebook keeps no list of its rows (a text table keeps the text of
+// their cells in one string until the columns' widths are known).
 struct TableData {
     QList<TableColumn> columns;
     qsizetype rowCount = 0;
@@ -39,5 +39,7 @@ struct TableData {
 // With a width above 0 (a terminal's COLUMNS), lines longer than that are fitted by narrowing the
 // widest text columns, cells cut with "…".
 QString formatTable(const QList<TableColumn>& columns, const QList<QStringList>& rows, int width = 0);
-// The same as UTF-8.
-QByteArray formatTable(const TableData& table, int width = 0);
+// Takes output a piece at a time.
+using ByteSink = std::function<void(QByteArrayView bytes)>;
+// The same as UTF-8, handed to `sink` in pieces of whole lines.
+void writeTable(const TableData& table, int width, const ByteSink& sink);

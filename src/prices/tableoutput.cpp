@@ -64,13 +64,23 @@ QString csvCell(CellKind kind, const QString& cell) {
 
 } // namespace
 
-QByteArray formatOutput(OutputFormat format, const TableData& table, int width) {
+void writeOutput(OutputFormat format, const TableData& table, int width, const ByteSink& sink) {
     const QList<TableColumn>& columns = table.columns;
+    // Pieces of about this size go to the sink.
+    constexpr qsizetype PieceSize = 64 * 1024;
+    QByteArray out;
+    const auto passOn = [&] {
+        if (out.size() >= PieceSize) {
+            sink(out);
+            out.clear();
+        }
+    };
     switch (format) {
     case OutputFormat::Text:
-        return formatTable(table, width);
+        writeTable(table, width, sink);
+        return;
     case OutputFormat::Csv: {
-        QByteArray out = "\xEF\xBB\xBF";
+        out = "\xEF\xBB\xBF";
         QString record;
         QStringList header;
         for (const TableColumn& c : columns)
@@ -85,12 +95,13 @@ QByteArray formatOutput(OutputFormat format, const TableData& table, int width) 
             record.clear();
             csv::appendRecord(record, fields);
             out += record.toUtf8();
+            passOn();
         }
-        return out;
+        break;
     }
     case OutputFormat::Json: {
         // The bytes QJsonDocument gives for the array of every row, written a row at a time.
-        QByteArray out = "[\n";
+        out = "[\n";
         for (qsizetype r = 0; r < table.rowCount; ++r) {
             const QStringList row = table.row(r);
             QJsonObject object;
@@ -101,10 +112,11 @@ QByteArray formatOutput(OutputFormat format, const TableData& table, int width) 
             QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
             text.chop(1); // its line break: the array's "," or "]" follows
             out += "    " + text.replace("\n", "\n    ");
+            passOn();
         }
         out += table.rowCount > 0 ? "\n]\n" : "]\n";
-        return out;
+        break;
     }
     }
-    return {};
+    sink(out);
 }

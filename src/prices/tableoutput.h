@@ -12,4 +12,5 @@
 enum class OutputFormat { Text, Csv, Json };
 
 // `width`: the terminal's width for text, 0 when standard output is no terminal.
-QByteArray formatOutput(OutputFormat format, const TableData& table, int width);
+// The output is handed to `sink` in pieces as it is made.
+void writeOutput(OutputFormat format, const TableData& table, int width, const ByteSink& sink);
