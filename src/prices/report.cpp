@@ -379,8 +379,10 @@ void appendAttention(Utf8Buffer& html, const LoadedNotebook& nb, const QList<Att
     html << "</section>\n";
 }
 
+// The rows go on to `page` a piece at a time, so that the page is not held twice.
 void appendProducts(Utf8Buffer& html, const LoadedNotebook& nb, const QList<Attention>& sorted,
-                    const TimeAxis& axis) {
+                    const TimeAxis& axis, QByteArray& page) {
+    constexpr qsizetype PieceBytes = 64 * 1024;
     html
         << "<section class=products><h2>商品ごとの底値</h2><p class=note>確かめ直す商品を先に、あとは名前の順"
            "です。差額は標準価格から最安値を引いた額です。点にはグラフの左の数字で値段が読めます。</p>\n"
@@ -435,6 +437,8 @@ void appendProducts(Utf8Buffer& html, const LoadedNotebook& nb, const QList<Atte
             html.raw(points == 1 ? "時価 1 件" : "時価なし");
         }
         html << '\n';
+        if (html.size() >= PieceBytes)
+            html.moveTo(page);
     }
     html << "</tbody></table></section>\n";
 }
@@ -474,8 +478,9 @@ QByteArray reportHtml(const LoadedNotebook& nb, const QString& title, const QDat
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Attention& a, const Attention& b) { return a.weight() > b.weight(); });
 
+    QByteArray page;
+    page.reserve(8192 + nb.productCount() * 320);
     Utf8Buffer html;
-    html.reserve(8192 + nb.productCount() * 320);
     // The policy lets the page fetch nothing and run nothing, whatever a name in it holds.
     html << "<!DOCTYPE html>\n<html lang=ja><head><meta charset=utf-8>"
             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src "
@@ -489,7 +494,8 @@ QByteArray reportHtml(const LoadedNotebook& nb, const QString& title, const QDat
     appendLegend(html);
     appendScorecard(html, shops);
     appendAttention(html, nb, sorted, cutOff);
-    appendProducts(html, nb, sorted, axis);
+    appendProducts(html, nb, sorted, axis, page);
     html << "</body></html>\n";
-    return html.take();
+    html.moveTo(page);
+    return page;
 }

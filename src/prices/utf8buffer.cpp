@@ -22,6 +22,11 @@ QByteArray Utf8Buffer::take() {
     return bytes;
 }
 
+void Utf8Buffer::moveTo(QByteArray& out) {
+    out.append(bytes_.data(), qsizetype(bytes_.size()));
+    bytes_.clear();
+}
+
 void Utf8Buffer::appendCodePoint(char32_t c) {
     if (c < 0x80) {
         bytes_.push_back(char(c));

@@ -17,6 +17,8 @@ class Utf8Buffer {
     qsizetype size() const { return qsizetype(bytes_.size()); }
     // The bytes so far; the buffer is left empty.
     QByteArray take();
+    // Appends the bytes so far to `out`; the buffer is left empty, its memory kept for more.
+    void moveTo(QByteArray& out);
 
     // Bytes as they are: ASCII markup, or UTF-8 literals of this source.
     template <size_t N> Utf8Buffer& operator<<(const char (&literal)[N]) {
