@@ -25,6 +25,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -130,6 +131,17 @@ bool isNotebook(const QString& path) {
     }
 }
 
+// Whether the file is a notebook, from its first bytes: its first line decides, so an earlier
+// report or export of any size is not read whole to learn that it is none. A first line longer
+// than the bytes read is no magic line in any encoding.
+bool startsAsNotebook(const QString& path) {
+    constexpr qint64 HeadBytes = 4096;
+    QFile file(path);
+    if (file.size() > MaxNotebookBytes || !file.open(QIODevice::ReadOnly))
+        return false;
+    return readNotebook(file.read(HeadBytes)).book.has_value();
+}
+
 // An export or report never lands on a notebook: -o takes a new file or one that is no notebook.
 void checkPlainOutput(const QString& output, const QString& input) {
     if (isStandardStream(output))
@@ -138,7 +150,7 @@ void checkPlainOutput(const QString& output, const QString& input) {
         usageError(localized(u"出力先 %1 は読み込むノートと同じファイルです"_s,
                              u"the output %1 is the notebook being read"_s)
                        .arg(output));
-    if (QFileInfo(output).isFile() && isNotebook(output))
+    if (QFileInfo(output).isFile() && startsAsNotebook(output))
         usageError(localized(u"出力先 %1 はノートです。ノートはこのコマンドで上書きしません"_s,
                              u"the output %1 is a notebook; this command does not write over a notebook"_s)
                        .arg(output));
