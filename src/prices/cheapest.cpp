@@ -23,6 +23,19 @@ QString differenceCell(const std::optional<Amount>& standard, const std::optiona
     return formatDifferenceDisplay(AmountDifference(*standard) - *cheapest);
 }
 
+// A price's date as the table shows it: yyyy/MM/dd, the form the window stores (kept as stored,
+// which saves writing it out again on every row), or as stored when it does not read.
+QString dateCell(const ShopPrice& p) {
+    const QString& t = p.dateText;
+    const auto digits = [&](qsizetype from, qsizetype count) {
+        return std::all_of(t.cbegin() + from, t.cbegin() + from + count,
+                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const bool storedForm =
+        t.size() == 10 && t[4] == u'/' && t[7] == u'/' && digits(0, 4) && digits(5, 2) && digits(8, 2);
+    return !p.date || storedForm ? t : formatStoredDate(*p.date);
+}
+
 // The product's row; nothing with a shop where its cheapest price is not.
 std::optional<QStringList> cheapestRow(const ProductView& v, const std::optional<QString>& shop,
                                        const QDate& oldCutOff) {
@@ -49,9 +62,8 @@ std::optional<QStringList> cheapestRow(const ProductView& v, const std::optional
     QStringList row{v.name, cheapest ? formatDisplay(*cheapest) : u"記録なし"_s};
     if (!shop)
         row << shops.join(u'\n');
-    row << (newest ? (newest->date ? formatStoredDate(*newest->date) : newest->dateText) : QString())
-        << amountCell(v.standardPrice) << differenceCell(v.standardPrice, cheapest)
-        << (newest && newest->old ? u"古い"_s : QString());
+    row << (newest ? dateCell(*newest) : QString()) << amountCell(v.standardPrice)
+        << differenceCell(v.standardPrice, cheapest) << (newest && newest->old ? u"古い"_s : QString());
     return row;
 }
 
