@@ -415,7 +415,7 @@ int Runner::exportCommand(const QStringList& args) {
         checkPlainOutput(*output, input);
 
     const LoadedNotebook nb = load(input, NotebookUse::Read);
-    QStringList warnings = nb.warnings;
+    ExportWarnings warnings(nb);
     // A file is written whole or not at all; standard output takes the rows as they are made.
     const bool toFile = output && !isStandardStream(*output);
     QByteArray bytes;
@@ -429,7 +429,7 @@ int Runner::exportCommand(const QStringList& args) {
         exportJson(nb, sink, warnings);
     else
         exportCsv(nb, encoding, sink, warnings);
-    warn(warnings, nb.moreWarnings);
+    warn(warnings.kept, warnings.more);
     if (toFile)
         writeOutput(*output, bytes);
     return readStatus(nb);

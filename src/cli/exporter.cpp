@@ -11,23 +11,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void warnAmount(const StoredField& f, const LoadedNotebook& nb, QStringList& warnings) {
-    warnings << atLine(nb.path, lineNumber(f.lineIndex),
-                       localized(u"'%1' は金額ではありません。空として書き出しました"_s,
-                                 u"'%1' is not an amount; it was written as empty"_s)
-                           .arg(shortened(f.text)));
+void warnAmount(const StoredField& f, const LoadedNotebook& nb, ExportWarnings& warnings) {
+    warnings.add(atLine(nb.path, lineNumber(f.lineIndex),
+                        localized(u"'%1' は金額ではありません。空として書き出しました"_s,
+                                  u"'%1' is not an amount; it was written as empty"_s)
+                            .arg(shortened(f.text))));
 }
 
-void warnDate(const StoredField& f, const LoadedNotebook& nb, QStringList& warnings) {
-    warnings << atLine(nb.path, lineNumber(f.lineIndex),
-                       localized(u"'%1' は正しい日付ではありません"_s, u"'%1' is not a valid date"_s)
-                           .arg(shortened(f.text)));
+void warnDate(const StoredField& f, const LoadedNotebook& nb, ExportWarnings& warnings) {
+    warnings.add(atLine(nb.path, lineNumber(f.lineIndex),
+                        localized(u"'%1' は正しい日付ではありません"_s, u"'%1' is not a valid date"_s)
+                            .arg(shortened(f.text))));
 }
 
 // A CSV field: amounts in storage form, a text that is no amount as empty (as the window shows
 // it), a date that does not read as stored (an import then names it).
 void csvField(Utf8Buffer& out, const ExportColumn& column, const StoredField& f, const LoadedNotebook& nb,
-              QStringList& warnings) {
+              ExportWarnings& warnings) {
     switch (column.kind) {
     case FieldKind::Text:
         csv::appendField(out, f.text);
@@ -54,7 +54,7 @@ void csvField(Utf8Buffer& out, const ExportColumn& column, const StoredField& f,
 // A JSON value: amounts as whole numbers, dates as yyyy-mm-dd, a date that does not read as
 // stored; an amount that does not read is null.
 void jsonField(Utf8Buffer& out, const ExportColumn& column, const StoredField& f, const LoadedNotebook& nb,
-               QStringList& warnings) {
+               ExportWarnings& warnings) {
     switch (column.kind) {
     case FieldKind::Text:
         out.jsonString(f.text);
@@ -84,7 +84,7 @@ void jsonField(Utf8Buffer& out, const ExportColumn& column, const StoredField& f
 
 // The JSON members of `row` for the columns of one level: a product's or an observation's.
 void jsonMembers(Utf8Buffer& out, const ExportedRow& row, bool perObservation, const LoadedNotebook& nb,
-                 QStringList& warnings) {
+                 ExportWarnings& warnings) {
     bool first = true;
     for (const ExportColumn& column : exportColumns()) {
         if (column.perObservation != perObservation)
@@ -134,7 +134,18 @@ void passOn(Utf8Buffer& out, const ByteSink& sink) {
 
 } // namespace
 
-void exportCsv(const LoadedNotebook& nb, CsvEncoding encoding, const ByteSink& sink, QStringList& warnings) {
+void ExportWarnings::add(const QString& warning) {
+    if (product_.contains(warning))
+        return;
+    product_ << warning;
+    if (kept.size() < MaxKeptWarnings)
+        kept << warning;
+    else
+        ++more;
+}
+
+void exportCsv(const LoadedNotebook& nb, CsvEncoding encoding, const ByteSink& sink,
+               ExportWarnings& warnings) {
     const bool streamed = encoding == CsvEncoding::Utf8WithMark;
     Utf8Buffer out;
     out.reserve(streamed ? PieceBytes + 4096 : 256 + nb.book.count() * 24);
@@ -157,6 +168,7 @@ void exportCsv(const LoadedNotebook& nb, CsvEncoding encoding, const ByteSink& s
     };
     for (qsizetype p = 0; p < nb.productCount(); ++p) {
         const ProductView v = nb.view(p);
+        warnings.nextProduct();
         if (v.observations.isEmpty())
             writeRow({v, nb.nameLine(p), nullptr});
         for (const Observation& o : v.observations)
@@ -175,13 +187,14 @@ void exportCsv(const LoadedNotebook& nb, CsvEncoding encoding, const ByteSink& s
     sink(bytes);
 }
 
-void exportJson(const LoadedNotebook& nb, const ByteSink& sink, QStringList& warnings) {
+void exportJson(const LoadedNotebook& nb, const ByteSink& sink, ExportWarnings& warnings) {
     Utf8Buffer out;
     out.reserve(PieceBytes + 4096);
     out << "{\n  \"products\": [";
     bool firstProduct = true;
     for (qsizetype p = 0; p < nb.productCount(); ++p) {
         const ProductView v = nb.view(p);
+        warnings.nextProduct();
         out.raw(firstProduct ? "\n    {" : ",\n    {");
         firstProduct = false;
         jsonMembers(out, {v, nb.nameLine(p), nullptr}, false, nb, warnings);

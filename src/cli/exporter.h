@@ -7,6 +7,24 @@
 #include <QByteArray>
 #include <QStringList>
 
+// The warnings of an export: the notebook's, then those about values, each once. The first
+// MaxKeptWarnings are kept and the rest counted, so that a notebook full of values that do not
+// read holds no warning for each.
+class ExportWarnings {
+  public:
+    explicit ExportWarnings(const LoadedNotebook& notebook)
+        : kept(notebook.warnings), more(notebook.moreWarnings) {}
+    void add(const QString& warning);
+    // A product's own values are met again on each of its rows: their warnings are told once.
+    void nextProduct() { product_.clear(); }
+
+    QStringList kept;
+    qsizetype more = 0;
+
+  private:
+    QStringList product_; // the warnings about the product being written
+};
+
 enum class CsvEncoding {
     Utf8WithMark, // what Japanese spreadsheets read without asking
     Cp932,
@@ -18,8 +36,8 @@ enum class CsvEncoding {
 // The output is handed to `sink` in pieces as it is made (UTF-8), or whole (code page 932, which is
 // known to encode only at the end).
 void exportCsv(const LoadedNotebook& notebook, CsvEncoding encoding, const ByteSink& sink,
-               QStringList& warnings);
+               ExportWarnings& warnings);
 
 // UTF-8 without a mark. Amounts are whole numbers, dates yyyy-mm-dd; a price or date that does
 // not read is null (and warned about).
-void exportJson(const LoadedNotebook& notebook, const ByteSink& sink, QStringList& warnings);
+void exportJson(const LoadedNotebook& notebook, const ByteSink& sink, ExportWarnings& warnings);
