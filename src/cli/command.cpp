@@ -256,11 +256,10 @@ class Runner {
             env_.err += terminalSafe(line).toUtf8() + '\n';
     }
     // Each warning once (a product's own fields are read again for every one of its rows), the
-    // first hundred of them, then how many more there are; `moreKnown` were counted and not kept.
-    void warn(const QStringList& warnings, qsizetype moreKnown = 0) {
+    // first hundred of them, then how many more there are (`more` of them already left out).
+    void warn(const QStringList& warnings, qsizetype more = 0) {
         constexpr qsizetype MaxWarnings = 100;
         QSet<QString> seen;
-        qsizetype more = moreKnown;
         for (const QString& w : warnings) {
             if (seen.contains(w))
                 continue;
