@@ -56,10 +56,6 @@ td { font-size: 10pt; padding: 1pt 2pt 1pt 0; }
 .d, .note { font-size: 9pt; color: #333; }
 )";
 
-QString dateOf(const ShopPrice& p) {
-    return p.date ? formatStoredDate(*p.date) : p.dateText;
-}
-
 // A section of the list: a heading, its amount (a shop's subtotal) and its lines.
 struct Line {
     QString name; // with the quantity
@@ -84,9 +80,9 @@ QList<Section> sectionsOf(const ShoppingPlan& plan) {
                             ? QStringLiteral("%1 ×%2").arg(item.name, QString::number(item.quantity))
                             : item.name;
             if (item.price.old)
-                line.old = QStringLiteral("※古い価格 ") + dateOf(item.price);
+                line.old = QStringLiteral("※古い価格 ") + shownDate(item.price.date, item.price.dateText);
             else
-                line.date = dateOf(item.price);
+                line.date = shownDate(item.price.date, item.price.dateText);
             line.cost = totalText(item.cost) + QStringLiteral(" 円");
             section.lines << line;
         }
@@ -205,23 +201,13 @@ QByteArray planHtml(const ShoppingPlan& plan, const QString& notebookName, Check
     html.escaped(notebookName) << "</title><style>";
     html.raw(paper ? PaperStyle : Style);
     html << "</style></head><body>\n<h1>買い物リスト</h1>\n";
-    html << "<p class=\"sum\">合計 <b>";
-    html.escaped(totalText(plan.total)) << " 円</b>（";
-    html.number(plan.stops.size()) << " 店、";
-    html.number(plan.itemCount()) << " 品）</p>\n";
-    if (plan.singleShop) {
-        html << "<p class=\"note\">1 店で買うなら: ";
-        html.escaped(plan.singleShop->shop) << ' ';
-        html.escaped(totalText(plan.singleShop->total)) << " 円";
-        if (!plan.singleShop->missing.isEmpty()) {
-            html << "（ない品: ";
-            html.escaped(plan.singleShop->missing.join(u'、')) << "）";
-        }
-        html << "</p>\n";
-    }
-    if (plan.standardTotal) {
-        html << "<p class=\"note\">標準価格なら: ";
-        html.escaped(totalText(*plan.standardTotal)) << " 円</p>\n";
+    const QStringList summary = planSummaryLines(plan);
+    for (qsizetype n = 0; n < summary.size(); ++n) {
+        if (n == 0)
+            html << "<p class=\"sum\">";
+        else
+            html << "<p class=\"note\">";
+        html.escaped(summary[n]) << "</p>\n";
     }
     if (!plan.proven) {
         html << "<p class=\"note\">";
@@ -233,8 +219,8 @@ QByteArray planHtml(const ShoppingPlan& plan, const QString& notebookName, Check
     else
         writeBrowserSections(html, sections);
     if (plan.anyOld()) {
-        html << "<p class=\"note\">※ 古い価格: ";
-        html.date(plan.oldCutOff) << " 以前の記録で、回る店にはそれより新しい価格がありません</p>\n";
+        html << "<p class=\"note\">";
+        html.escaped(oldPricesNote(plan)) << "</p>\n";
     }
     html << "</body></html>\n";
     return html.take();
