@@ -18,7 +18,7 @@ constexpr char Style[] = R"(
 body { font-family: "IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", sans-serif; font-size: 16px;
        color: #000; background: #fff; margin: 8px; max-width: 40em; }
 h1 { font-size: 20px; margin: 0 0 4px; }
-p.sum { margin: 0 0 2px; }
+p.sum { margin: 0 0 2px; font-weight: bold; }
 section { margin: 12px 0 0; }
 h2 { font-size: 17px; margin: 0; padding: 2px 0; border-bottom: 2px solid #444;
      display: flex; justify-content: space-between; gap: 8px; }
@@ -49,6 +49,7 @@ body { font-family: "IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", sans-
        color: #000; }
 h1 { font-size: 14pt; margin: 0 0 3pt 0; }
 p { margin: 0 0 2pt 0; }
+p.sum { font-weight: bold; }
 th { font-size: 11pt; font-weight: bold; padding: 6pt 2pt 2pt 0; }
 td { font-size: 10pt; padding: 1pt 2pt 1pt 0; }
 .box { font-size: 10pt; }
