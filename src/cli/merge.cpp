@@ -107,34 +107,41 @@ class TargetNames {
     QList<bool> taken_;
 };
 
+// The lines one after another with a line break after each (no line of a notebook holds one), to
+// be cut into lines again once.
+void addLine(QString& text, QStringView line) {
+    text += line;
+    text += u'\n';
+}
+
 } // namespace
 
-QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incoming, const MergeSides& sides,
+QStringList mergeProducts(PriceBook& target, qsizetype count,
+                          const std::function<IncomingProduct(qsizetype)>& incoming, const MergeSides& sides,
                           const QDate& today) {
     const bool cp932 = isCp932(target);
     const qsizetype ownCount = target.productCount();
     TargetNames names(target);
-    // The records that change, by product, and the ones appended: the notebook is rebuilt once at
-    // the end, since changing a line in place moves every line after it.
+    // The records that change, by product, and the lines of the ones appended: the notebook is
+    // rebuilt once at the end, since changing a line in place moves every line after it.
     QHash<qsizetype, QStringList> changed;
-    QList<QStringList> appended;
+    QString appended;
 
     QStringList notes;
-    for (const IncomingProduct& original : incoming) {
-        const IncomingProduct in =
-            cp932 ? IncomingProduct{withCp932Twins(original.view), withTwins(original.record)} : original;
+    for (qsizetype i = 0; i < count; ++i) {
+        IncomingProduct in = incoming(i);
+        if (cp932)
+            in = IncomingProduct{withCp932Twins(std::move(in.view)), withTwins(std::move(in.record))};
         const qsizetype product = names.take(in.view.name);
         if (product < 0) {
-            if (!in.record.isEmpty()) {
-                appended << in.record;
-            } else {
-                ProductView normalised = in.view;
-                normalised.observations = newestFive(in.view.observations);
-                appended << recordLines(normalised, today);
+            if (in.record.isEmpty()) {
+                in.view.observations = newestFive(in.view.observations);
+                in.record = recordLines(in.view, today);
             }
+            for (const QString& line : std::as_const(in.record))
+                addLine(appended, line);
             continue;
         }
-
         const qsizetype nameLine = PriceBook::nameLine(product);
         const ProductView own = viewProduct(target, nameLine, today);
         const QString& name = own.name;
@@ -170,34 +177,22 @@ QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incom
         if (!record.isEmpty())
             changed.insert(product, std::move(record));
     }
-    if (changed.isEmpty()) {
-        // Records added at the end move nothing.
-        for (const QStringList& record : appended)
-            target.insertRecord(target.count(), record);
+    if (changed.isEmpty() && appended.isEmpty())
         return notes;
-    }
 
-    // The lines one after another with a line break after each (no line of a notebook holds one),
-    // cut into lines again once.
     QString text;
-    text.reserve(target.textLines().textSize() + target.count() + appended.size() * 256);
-    const auto add = [&text](QStringView line) {
-        text += line;
-        text += u'\n';
-    };
-    add(target.lineView(0));
+    text.reserve(target.textLines().textSize() + target.count() + appended.size());
+    addLine(text, target.lineView(0));
     for (qsizetype p = 0; p < ownCount; ++p) {
         const qsizetype nameLine = PriceBook::nameLine(p);
         const auto found = changed.constFind(p);
         for (int k = 0; k < RecordLines; ++k)
-            add(found != changed.cend() ? QStringView((*found)[k]) : target.lineView(nameLine + k));
+            addLine(text, found != changed.cend() ? QStringView((*found)[k]) : target.lineView(nameLine + k));
     }
     for (qsizetype i = PriceBook::nameLine(ownCount); i < target.count(); ++i)
-        add(target.lineView(i));
-    for (const QStringList& record : appended) {
-        for (const QString& value : record)
-            add(value);
-    }
+        addLine(text, target.lineView(i));
+    text += appended;
+    appended = QString();
     target.assign(TextLines::fromText(std::move(text)));
     return notes;
 }
