@@ -1,6 +1,7 @@
 #include "cli/merge.h"
 
 #include "cli/clierror.h"
+#include "cli/textarena.h"
 #include "core/cp932.h"
 #include "core/dates.h"
 #include "core/language.h"
@@ -47,16 +48,22 @@ bool isCp932(const PriceBook& book) {
     return ok;
 }
 
+// The text with its code page 932 twins; a text without any is kept as it is, not copied.
+void takeTwins(QString& text) {
+    if (textfile::hasCp932Twin(text))
+        text = textfile::withCp932Twins(text);
+}
+
 } // namespace
 
 ProductView withCp932Twins(ProductView view) {
-    view.name = textfile::withCp932Twins(view.name);
-    view.standardPriceText = textfile::withCp932Twins(view.standardPriceText);
-    view.memo = textfile::withCp932Twins(view.memo);
+    takeTwins(view.name);
+    takeTwins(view.standardPriceText);
+    takeTwins(view.memo);
     for (Observation& o : view.observations) {
-        o.shop = textfile::withCp932Twins(o.shop);
-        o.priceText = textfile::withCp932Twins(o.priceText);
-        o.dateText = textfile::withCp932Twins(o.dateText);
+        takeTwins(o.shop);
+        takeTwins(o.priceText);
+        takeTwins(o.dateText);
     }
     return view;
 }
@@ -65,46 +72,77 @@ namespace {
 
 QStringList withTwins(QStringList lines) {
     for (QString& line : lines)
-        line = textfile::withCp932Twins(line);
+        takeTwins(line);
     return lines;
 }
 
 // The target's products by name: exactly (after the code page 932 twins) and ignoring case. Each
 // product takes at most one incoming product, and a product appended by the merge takes none: two
-// products of one notebook are never merged into one.
+// products of one notebook are never merged into one. The names are views into the notebook,
+// which does not change until the merge is done; names ignoring case are found only once a name
+// has no exact match.
 class TargetNames {
   public:
-    explicit TargetNames(const PriceBook& book) : taken_(book.productCount(), false) {
+    explicit TargetNames(const PriceBook& book)
+        : taken_(book.productCount(), false), exactNext_(book.productCount(), -1) {
+        keys_.reserve(book.productCount());
         for (qsizetype p = 0; p < book.productCount(); ++p) {
-            const QString name = textfile::withCp932Twins(book.lineView(PriceBook::nameLine(p)));
-            exact_[name] << p;
-            folded_[name.toCaseFolded()] << p;
+            const QStringView name = book.lineView(PriceBook::nameLine(p));
+            keys_.append(textfile::hasCp932Twin(name) ? twins_.add(textfile::withCp932Twins(name)) : name);
         }
+        // Each name's products in a chain from the first one on.
+        for (qsizetype p = book.productCount() - 1; p >= 0; --p)
+            chain(exact_, exactNext_, keys_[p], p);
     }
 
     // The product the name goes into: an exact match first, then one ignoring case; -1 for none.
     qsizetype take(const QString& name) {
-        const QString key = textfile::withCp932Twins(name);
-        qsizetype p = firstFree(exact_.value(key));
-        if (p < 0)
-            p = firstFree(folded_.value(key.toCaseFolded()));
+        QString key = name;
+        takeTwins(key);
+        qsizetype p = firstFree(exact_.value(key, -1), exactNext_);
+        if (p < 0) {
+            findIgnoringCase();
+            p = firstFree(folded_.value(key.toCaseFolded(), -1), foldedNext_);
+        }
         if (p >= 0)
             taken_[p] = true;
         return p;
     }
 
   private:
-    qsizetype firstFree(const QList<qsizetype>& products) const {
-        for (const qsizetype p : products) {
+    void findIgnoringCase() {
+        if (!foldedNext_.isEmpty() || keys_.isEmpty())
+            return;
+        foldedNext_.fill(-1, keys_.size());
+        for (qsizetype p = keys_.size() - 1; p >= 0; --p) {
+            const QString folded = keys_[p].toString().toCaseFolded();
+            const QStringView key = folded == keys_[p] ? keys_[p] : twins_.add(folded);
+            chain(folded_, foldedNext_, key, p);
+        }
+    }
+
+    // Puts product p first in the chain of `key`.
+    static void chain(QHash<QStringView, qsizetype>& first, QList<qsizetype>& next, QStringView key,
+                      qsizetype p) {
+        next[p] = first.value(key, -1);
+        first.insert(key, p);
+    }
+
+    qsizetype firstFree(qsizetype p, const QList<qsizetype>& next) const {
+        for (; p >= 0; p = next[p]) {
             if (!taken_[p])
                 return p;
         }
         return -1;
     }
 
-    QHash<QString, QList<qsizetype>> exact_;
-    QHash<QString, QList<qsizetype>> folded_;
     QList<bool> taken_;
+    QList<QStringView> keys_; // each product's name with its twins
+    TextArena twins_;         // the names that differ from the notebook's text
+    QHash<QStringView, qsizetype> exact_;
+    QList<qsizetype> exactNext_;
+    QHash<QStringView, qsizetype> folded_;
+    QList<qsizetype> foldedNext_;
 };
 
 // The lines one after another with a line break after each (no line of a notebook holds one), to
