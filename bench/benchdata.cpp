@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -199,10 +200,10 @@ QStringList shopNames(int count) {
     return shops;
 }
 
-QStringList notebookLines(int products) {
+QStringList notebookLines(int products, int shopCount) {
     std::mt19937 random(20141201);
     // Shoppers keep to a few dozen shops of their list.
-    const QStringList shops = shopNames(500).mid(0, 40);
+    const QStringList shops = shopNames(std::max(500, shopCount)).mid(0, shopCount);
     QSet<QString> taken;
     QStringList lines{u"zorvandata"_s};
     lines.reserve(1 + qsizetype(products) * 18);
@@ -234,12 +235,55 @@ QStringList notebookLines(int products) {
     return lines;
 }
 
-QByteArray notebookBytes(int products) {
+QByteArray notebookBytes(int products, int shops) {
+    return notebookBytes(notebookLines(products, shops));
+}
+
+QByteArray notebookBytes(const QStringList& lines) {
     TextEncoding used = TextEncoding::Cp932;
-    QByteArray bytes = textfile::encode(notebookLines(products), TextEncoding::Cp932, &used);
+    QByteArray bytes = textfile::encode(lines, TextEncoding::Cp932, &used);
     if (used != TextEncoding::Cp932)
         throw std::logic_error("the generated notebook does not encode in code page 932");
     return bytes;
+}
+
+namespace {
+
+constexpr int RecordLines = 18;
+
+qsizetype productsOf(const QStringList& lines) {
+    return (lines.size() - 1) / RecordLines;
+}
+
+QString nameOf(const QStringList& lines, qsizetype product) {
+    return lines[1 + product * RecordLines];
+}
+
+} // namespace
+
+QStringList withNewerPrices(QStringList lines, int every) {
+    for (qsizetype p = 0; p < productsOf(lines); p += every) {
+        const qsizetype slot5 = 1 + p * RecordLines + 2 + 4 * 3;
+        lines[slot5] = u"新しい店"_s;
+        lines[slot5 + 1] = u"98"_s;
+        lines[slot5 + 2] = storedDate(today());
+    }
+    return lines;
+}
+
+QStringList productSample(const QStringList& lines, int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << nameOf(lines, productsOf(lines) * i / count);
+    return names;
+}
+
+QStringList newPricesCsv(const QStringList& lines, int rows) {
+    QStringList csv{u"商品名,標準価格,店名,時価,記録日,メモ"_s};
+    for (const QString& name : productSample(lines, rows))
+        csv << u"\""_s + QString(name).replace(u'"', u"\"\""_s) + u"\",,新しい店,123,"_s +
+                   storedDate(today()) + u","_s;
+    return csv;
 }
 
 void writeProgramFiles(const QString& folder, const QString& newest) {

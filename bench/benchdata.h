@@ -19,11 +19,23 @@ inline QDate today() {
 QStringList shopNames(int count = 500);
 
 // The lines of a notebook of `products` products with distinct names: the magic line, then 18
-// lines a product.
-QStringList notebookLines(int products);
+// lines a product. The prices are at the first `shops` shops of shopNames().
+QStringList notebookLines(int products, int shops = 40);
 
 // The notebook's file: code page 932, CR LF.
-QByteArray notebookBytes(int products);
+QByteArray notebookBytes(int products, int shops = 40);
+QByteArray notebookBytes(const QStringList& lines);
+
+// The notebook's lines where every `every`-th product gained a price newer than all it had, at
+// a shop of its own, in its fifth slot (empty, or holding its oldest price).
+QStringList withNewerPrices(QStringList lines, int every);
+
+// `count` names of the notebook's products, spread evenly over it: a shopping list.
+QStringList productSample(const QStringList& lines, int count);
+
+// A CSV as the companion's export writes it: one new price for each of `rows` products spread
+// evenly over the notebook.
+QStringList newPricesCsv(const QStringList& lines, int rows);
 
 // Writes a program folder's data files into `folder`: the shop list of 500 shops and a settings
 // file with the window's place and a history of ten notebooks, the first being `newest`.

@@ -14,6 +14,7 @@
 #include "notebook/notebookfile.h"
 #include "prices/cheapest.h"
 #include "prices/csv.h"
+#include "prices/csvreader.h"
 #include "prices/notebookinput.h"
 #include "prices/observations.h"
 #include "prices/planformats.h"
@@ -462,12 +463,13 @@ int Runner::importCommand(const QStringList& args) {
     std::optional<LoadedNotebook> existing;
     if (into && !check)
         existing = load(*into, NotebookUse::Write);
-    const QByteArray bytes = readText(csvPath);
-    const ImportedProducts imported = importProducts(inputName(csvPath), csv::decode(bytes), env_.today);
-    warn(imported.warnings);
+    // The file's bytes and text last only while it is read: the products keep what they need.
+    const ImportedProducts imported =
+        importProducts(inputName(csvPath), csv::decode(readText(csvPath)), env_.today);
+    warn(imported.warnings, imported.moreWarnings);
     if (check) {
-        const qsizetype products = imported.products.size();
-        const qsizetype prices = imported.observations;
+        const qsizetype products = imported.size();
+        const qsizetype prices = imported.observationCount();
         out(localized(u"%1: 問題ありません（商品 %2 件、記録 %3 件）\n"_s, u"%1: no problems (%2, %3)\n"_s)
                 .arg(inputName(csvPath),
                      localized(countText(products), countedEnglish(products, u"product"_s, u"products"_s)),
@@ -475,22 +477,29 @@ int Runner::importCommand(const QStringList& args) {
                 .toUtf8());
         return exitcode::Ok;
     }
-    const QList<ProductView>& products = imported.products;
     const QString target = output ? *output : *into;
 
     PriceBook book;
     QStringList notes;
     if (output) {
-        book.reset();
-        // A new notebook is one of code page 932 as far as its texts allow.
-        for (const ProductView& p : products)
-            book.insertRecord(book.count(), recordLines(withCp932Twins(p), env_.today));
+        // A new notebook is one of code page 932 as far as its texts allow; its lines are made one
+        // after another and cut into lines once.
+        QString lines = QString::fromUtf16(MagicLine) + u'\n';
+        for (qsizetype i = 0; i < imported.size(); ++i) {
+            for (const QString& line : recordLines(withCp932Twins(imported.product(i)), env_.today)) {
+                lines += line;
+                lines += u'\n';
+            }
+        }
+        book.assign(TextLines::fromText(std::move(lines)));
     } else {
         book = std::move(existing->book);
-        QList<IncomingProduct> incoming;
-        for (const ProductView& p : products)
-            incoming.append({p, {}});
-        notes = mergeProducts(book, incoming, {*into, csvPath}, env_.today);
+        notes = mergeProducts(
+            book, imported.size(),
+            [&](qsizetype i) {
+                return IncomingProduct{imported.product(i), {}};
+            },
+            {*into, csvPath}, env_.today);
     }
     for (const QString& n : notes)
         printErr(n);
@@ -520,12 +529,21 @@ int Runner::mergeCommand(const QStringList& args) {
                              u"only one notebook can be read from standard input (-)"_s));
     LoadedNotebook nbA = load(pathA, NotebookUse::Write);
     const LoadedNotebook nbB = load(pathB, NotebookUse::Write);
-    QList<IncomingProduct> incoming;
-    incoming.reserve(nbB.productCount());
-    for (qsizetype p = 0; p < nbB.productCount(); ++p)
-        incoming.append({nbB.view(p), nbB.book.record(nbB.nameLine(p))});
-    const QStringList notes =
-        mergeProducts(nbA.book, incoming, {inputName(pathA), inputName(pathB)}, env_.today);
+    // Records without a name are refused when the notebooks are read for writing; any left are
+    // passed over as the reader does.
+    const PriceBook& b = nbB.book;
+    QList<qsizetype> named;
+    named.reserve(b.productCount());
+    for (qsizetype p = 0; p < b.productCount(); ++p) {
+        if (!b.lineView(PriceBook::nameLine(p)).isEmpty())
+            named << PriceBook::nameLine(p);
+    }
+    const QStringList notes = mergeProducts(
+        nbA.book, named.size(),
+        [&](qsizetype i) {
+            return IncomingProduct{viewProduct(b, named[i], env_.today), b.record(named[i])};
+        },
+        {inputName(pathA), inputName(pathB)}, env_.today);
     for (const QString& n : notes)
         printErr(n);
     saveNotebook(*output, nbA.book);

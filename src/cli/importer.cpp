@@ -2,11 +2,12 @@
 
 #include "cli/clierror.h"
 #include "cli/columns.h"
+#include "cli/jsonrows.h"
 #include "core/apperror.h"
 #include "core/dates.h"
 #include "core/language.h"
 #include "core/textfile.h"
-#include "prices/csv.h"
+#include "prices/csvreader.h"
 #include "prices/observations.h"
 
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -54,7 +56,34 @@ struct RowRefused {
     throw RowRefused{source.at(row, reason)};
 }
 
-Layout readHeader(const QString& path, const csv::Record& header, QStringList& warnings) {
+// Warnings each told once: a JSON product's own fields are read again for each of its observations,
+// so the same warning comes again for the same product, and only there (every warning names its
+// row). The first MaxListedWarnings are kept, the rest counted.
+class Warnings {
+  public:
+    explicit Warnings(ImportedProducts& result) : result_(result) {}
+
+    void add(qsizetype row, const QString& warning) {
+        if (row != row_) {
+            row_ = row;
+            ofRow_.clear();
+        }
+        if (ofRow_.contains(warning))
+            return;
+        ofRow_ << warning;
+        if (result_.warnings.size() < MaxListedWarnings)
+            result_.warnings << warning;
+        else
+            ++result_.moreWarnings;
+    }
+
+  private:
+    ImportedProducts& result_;
+    qsizetype row_ = -1;
+    QStringList ofRow_;
+};
+
+Layout readHeader(const QString& path, const csv::Record& header, Warnings& warnings) {
     Layout layout;
     layout.positions.fill(-1);
     layout.count = header.fields.size();
@@ -80,17 +109,18 @@ Layout readHeader(const QString& path, const csv::Record& header, QStringList& w
                    localized(u"見出しに「%1」がありません"_s, u"the titles have no \"%1\""_s)
                        .arg(title(Column::Name)));
     if (!ignored.isEmpty())
-        warnings << atLine(
-            path, header.line,
-            localized(u"見出し%1は使わない列なので読みません（使う見出し: %2）"_s,
-                      u"the columns titled %1 are not used and not read (the titles used: %2)"_s)
-                .arg(localized(ignored.join(QString()), ignored.join(u", "_s)), known.join(u',')));
+        warnings.add(
+            header.line,
+            atLine(path, header.line,
+                   localized(u"見出し%1は使わない列なので読みません（使う見出し: %2）"_s,
+                             u"the columns titled %1 are not used and not read (the titles used: %2)"_s)
+                       .arg(localized(ignored.join(QString()), ignored.join(u", "_s)), known.join(u','))));
     return layout;
 }
 
 // The stored text of a price field, as the window's amount check leaves it; a rounding is told.
 QString checkedAmount(const Source& source, qsizetype row, const QString& title, const QString& text,
-                      QStringList& warnings) {
+                      Warnings& warnings) {
     const std::optional<QString> stored = checkAmountText(text);
     if (!stored)
         refuseRow(source, row,
@@ -100,10 +130,11 @@ QString checkedAmount(const Source& source, qsizetype row, const QString& title,
     QString written = text;
     written.remove(u',');
     if (ParseAmount(written) != ParseAmount(*stored))
-        warnings << source.at(
-            row, localized(u"%1 '%2' は本体の金額欄と同じく %3 に丸めました"_s,
-                           u"%1 '%2' was rounded to %3, as the window's amount fields round it"_s)
-                     .arg(title, shortened(text), *stored));
+        warnings.add(
+            row,
+            source.at(row, localized(u"%1 '%2' は本体の金額欄と同じく %3 に丸めました"_s,
+                                     u"%1 '%2' was rounded to %3, as the window's amount fields round it"_s)
+                               .arg(title, shortened(text), *stored)));
     return *stored;
 }
 
@@ -116,7 +147,7 @@ QString storedDateForm(const QString& text) {
 }
 
 ImportedRow readRow(const Source& source, qsizetype at, const ImportedRow& fields, const QDate& today,
-                    QStringList& warnings) {
+                    Warnings& warnings) {
     for (const ExportColumn& c : exportColumns()) {
         if (textfile::hasLineBreakOrNul(fields.*c.imported))
             refuseRow(source, at,
@@ -148,43 +179,39 @@ ImportedRow readRow(const Source& source, qsizetype at, const ImportedRow& field
         } catch (const AppError&) {
             // A date a notebook holds that does not read (export writes it as stored) comes back
             // as it went out, as the window keeps it.
-            warnings << source.at(at, localized(u"%1: '%2' は正しい日付ではありません。そのまま記録します"_s,
-                                                u"%1: '%2' is not a valid date; it is kept as it stands"_s)
-                                          .arg(title(Column::Date), shortened(dateText)));
+            warnings.add(at,
+                         source.at(at, localized(u"%1: '%2' は正しい日付ではありません。そのまま記録します"_s,
+                                                 u"%1: '%2' is not a valid date; it is kept as it stands"_s)
+                                           .arg(title(Column::Date), shortened(dateText))));
             row.date = dateText;
         }
     }
     return row;
 }
 
-struct Building {
-    ProductView view;
-    qsizetype standardPriceRow = 0;
-    qsizetype memoRow = 0;
-};
-
 // Rows grouped into products by name: names that differ in case are two products, as in a
 // notebook that holds both; 〜 and its code page 932 twin ～ name one product.
 class Collector {
   public:
-    Collector(Source source, const QDate& today) : source_(std::move(source)), today_(today) {}
+    Collector(Source source, const QDate& today) : source_(std::move(source)), today_(today) {
+        result_.json = source_.json;
+        result_.today = today;
+    }
+
+    Warnings& warnings() { return warnings_; }
 
     void add(qsizetype at, const ImportedRow& fields) {
         try {
-            take(at, readRow(source_, at, fields, today_, result_.warnings));
+            take(at, readRow(source_, at, fields, today_, warnings_));
         } catch (const RowRefused& refused) {
-            if (refused_.size() < MaxListedRows)
-                refused_ << refused.message;
-            ++refusedCount_;
+            count(refused);
         }
     }
     void refuse(qsizetype at, const QString& reason) {
         try {
             refuseRow(source_, at, reason);
         } catch (const RowRefused& refused) {
-            if (refused_.size() < MaxListedRows)
-                refused_ << refused.message;
-            ++refusedCount_;
+            count(refused);
         }
     }
 
@@ -201,28 +228,24 @@ class Collector {
                          .arg(countText(refusedCount_));
             throw CliFailure(exitcode::Refused, lines.join(u'\n'));
         }
-        result_.products.reserve(products_.size());
-        for (Building& b : products_) {
-            b.view.standardPrice =
-                b.view.standardPriceText.isEmpty() ? std::nullopt : readAmountText(b.view.standardPriceText);
-            // JSON keeps the order of a product's observations when they fit its slots as they
-            // are, so that what export wrote reads back exactly.
-            QList<Observation> combined = newestFive(b.view.observations);
-            if (!source_.json || combined.size() != b.view.observations.size())
-                b.view.observations = std::move(combined);
-            result_.products << std::move(b.view);
-        }
+        byName_.clear();
         return std::move(result_);
     }
 
   private:
+    void count(const RowRefused& refused) {
+        if (refused_.size() < MaxListedRows)
+            refused_ << refused.message;
+        ++refusedCount_;
+    }
+
     // A product's standard price and memo may stand on one of its rows only; different ones refuse.
-    void takeValue(qsizetype at, const QString& title, QString& kept, qsizetype& keptRow,
+    void takeValue(qsizetype at, const QString& title, QStringView& kept, qsizetype& keptRow,
                    const QString& value) {
         if (value.isEmpty())
             return;
         if (kept.isEmpty()) {
-            kept = value;
+            kept = result_.texts.add(value);
             keptRow = at;
         } else if (kept != value) {
             refuseRow(source_, at,
@@ -238,78 +261,86 @@ class Collector {
 
     void take(qsizetype at, const ImportedRow& row) {
         const QString key = textfile::withCp932Twins(row.name);
-        auto found = byName_.constFind(key);
+        const auto found = byName_.constFind(QStringView(key));
         const bool isNew = found == byName_.cend();
-        Building candidate;
-        Building& b = isNew ? candidate : products_[*found];
+        ImportedProducts::Product candidate;
+        ImportedProducts::Product& b = isNew ? candidate : result_.products[*found];
         if (isNew)
-            b.view.name = row.name;
-        takeValue(at, title(Column::StandardPrice), b.view.standardPriceText, b.standardPriceRow,
-                  row.standardPrice);
-        takeValue(at, title(Column::Memo), b.view.memo, b.memoRow, row.memo);
+            b.name = result_.texts.add(row.name);
+        takeValue(at, title(Column::StandardPrice), b.standardPrice, b.standardPriceRow, row.standardPrice);
+        takeValue(at, title(Column::Memo), b.memo, b.memoRow, row.memo);
         if (!row.shop.isEmpty() || !row.price.isEmpty()) {
-            Observation o;
-            o.shop = row.shop;
-            o.priceText = row.price;
-            o.price = row.price.isEmpty() ? std::nullopt : readAmountText(row.price);
-            o.dateText = row.date;
-            try {
-                o.date = parseStoredDate(row.date, today_);
-            } catch (const AppError&) {
-                o.date = std::nullopt;
-            }
-            b.view.observations << o;
-            ++result_.observations;
+            const qsizetype index = result_.seen.size();
+            result_.seen.append(
+                {result_.texts.add(row.shop), result_.texts.add(row.price), result_.texts.add(row.date)});
+            if (b.lastSeen >= 0)
+                result_.seen[b.lastSeen].next = index;
+            else
+                b.firstSeen = index;
+            b.lastSeen = index;
         }
         if (isNew) {
-            byName_.insert(key, products_.size());
-            products_.append(std::move(candidate));
+            byName_.insert(key == row.name ? b.name : result_.texts.add(key), result_.products.size());
+            result_.products.append(candidate);
         }
     }
 
     Source source_;
     QDate today_;
-    QList<Building> products_;
-    QHash<QString, qsizetype> byName_;
     ImportedProducts result_;
+    Warnings warnings_{result_};
+    // Names after the code page 932 twins, as views into result_.texts.
+    QHash<QStringView, qsizetype> byName_;
     QStringList refused_;
     qsizetype refusedCount_ = 0;
 };
 
 ImportedProducts importCsv(const QString& path, QStringView text, const QDate& today) {
-    const csv::Parsed parsed = csv::parse(text);
-    if (parsed.errorLine)
-        refuseData(path, *parsed.errorLine, parsed.errorReason);
-    if (parsed.records.isEmpty())
+    csv::Reader reader(text);
+    csv::Record header;
+    if (!reader.next(header)) {
+        if (const std::optional<qsizetype> line = reader.errorLine())
+            refuseData(path, *line, reader.errorReason());
         refuseData(path, 1,
                    localized(u"見出しの行がありません（%1）"_s, u"there is no line of titles (%1)"_s)
                        .arg(exportHeaders().join(u',')));
-    QStringList headerWarnings;
-    const Layout layout = readHeader(path, parsed.records.first(), headerWarnings);
-
+    }
     Collector collector({path, false}, today);
-    for (qsizetype r = 1; r < parsed.records.size(); ++r) {
-        const csv::Record& record = parsed.records[r];
+    // Text that is no CSV is told before a fault of the titles, so the titles' fault waits until
+    // the whole text has been read.
+    std::optional<Layout> layout;
+    std::exception_ptr headerFault;
+    try {
+        layout = readHeader(path, header, collector.warnings());
+    } catch (const AppError&) {
+        headerFault = std::current_exception();
+    }
+    csv::Record record;
+    while (reader.next(record)) {
+        if (!layout)
+            continue;
         if (std::all_of(record.fields.cbegin(), record.fields.cend(),
                         [](const QString& f) { return f.isEmpty(); }))
             continue; // a blank line, or a row a spreadsheet left with empty cells only
-        if (record.fields.size() != layout.count) {
+        if (record.fields.size() != layout->count) {
             collector.refuse(
                 record.line,
                 localized(u"欄が %1 個あります（見出しは %2 個）"_s, u"%1 fields (the titles are %2)"_s)
-                    .arg(QString::number(record.fields.size()), QString::number(layout.count)));
+                    .arg(QString::number(record.fields.size()), QString::number(layout->count)));
             continue;
         }
         ImportedRow row;
-        for (size_t c = 0; c < layout.positions.size(); ++c) {
-            if (const qsizetype at = layout.positions[c]; at >= 0)
+        for (size_t c = 0; c < layout->positions.size(); ++c) {
+            if (const qsizetype at = layout->positions[c]; at >= 0)
                 row.*exportColumns()[c].imported = record.fields[at];
         }
         collector.add(record.line, row);
     }
-    ImportedProducts result = collector.finish();
-    result.warnings = headerWarnings + result.warnings;
-    return result;
+    if (const std::optional<qsizetype> line = reader.errorLine())
+        refuseData(path, *line, reader.errorReason());
+    if (headerFault)
+        std::rethrow_exception(headerFault);
+    return collector.finish();
 }
 
 // A JSON value as the text of a field: a number only where an amount is written.
@@ -328,6 +359,12 @@ void readMembers(const QJsonObject& object, bool perObservation, ImportedRow& ro
 }
 
 ImportedProducts importJson(const QString& name, QStringView text, const QDate& today) {
+    // The export's own form is read as it streams; anything else as a document, which names a fault.
+    {
+        Collector collector({name, true}, today);
+        if (readJsonRows(text, [&](qsizetype i, const ImportedRow& row) { collector.add(i, row); }))
+            return collector.finish();
+    }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
@@ -360,6 +397,35 @@ ImportedProducts importJson(const QString& name, QStringView text, const QDate& 
 }
 
 } // namespace
+
+ProductView ImportedProducts::product(qsizetype i) const {
+    const Product& p = products[i];
+    ProductView view;
+    view.name = p.name.toString();
+    view.standardPriceText = p.standardPrice.toString();
+    view.standardPrice =
+        view.standardPriceText.isEmpty() ? std::nullopt : readAmountText(view.standardPriceText);
+    view.memo = p.memo.toString();
+    for (qsizetype k = p.firstSeen; k >= 0; k = seen[k].next) {
+        Observation o;
+        o.shop = seen[k].shop.toString();
+        o.priceText = seen[k].price.toString();
+        o.price = o.priceText.isEmpty() ? std::nullopt : readAmountText(o.priceText);
+        o.dateText = seen[k].date.toString();
+        try {
+            o.date = parseStoredDate(o.dateText, today);
+        } catch (const AppError&) {
+            o.date = std::nullopt;
+        }
+        view.observations << o;
+    }
+    // JSON keeps the order of a product's observations when they fit its slots as they are, so
+    // that what export wrote reads back exactly.
+    QList<Observation> combined = newestFive(view.observations);
+    if (!json || combined.size() != view.observations.size())
+        view.observations = std::move(combined);
+    return view;
+}
 
 ImportedProducts importProducts(const QString& name, QStringView text, const QDate& today) {
     const QStringView start = text.trimmed();

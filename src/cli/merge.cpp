@@ -1,6 +1,7 @@
 #include "cli/merge.h"
 
 #include "cli/clierror.h"
+#include "cli/textarena.h"
 #include "core/cp932.h"
 #include "core/dates.h"
 #include "core/language.h"
@@ -47,16 +48,22 @@ bool isCp932(const PriceBook& book) {
     return ok;
 }
 
+// The text with its code page 932 twins; a text without any is kept as it is, not copied.
+void takeTwins(QString& text) {
+    if (textfile::hasCp932Twin(text))
+        text = textfile::withCp932Twins(text);
+}
+
 } // namespace
 
 ProductView withCp932Twins(ProductView view) {
-    view.name = textfile::withCp932Twins(view.name);
-    view.standardPriceText = textfile::withCp932Twins(view.standardPriceText);
-    view.memo = textfile::withCp932Twins(view.memo);
+    takeTwins(view.name);
+    takeTwins(view.standardPriceText);
+    takeTwins(view.memo);
     for (Observation& o : view.observations) {
-        o.shop = textfile::withCp932Twins(o.shop);
-        o.priceText = textfile::withCp932Twins(o.priceText);
-        o.dateText = textfile::withCp932Twins(o.dateText);
+        takeTwins(o.shop);
+        takeTwins(o.priceText);
+        takeTwins(o.dateText);
     }
     return view;
 }
@@ -65,76 +72,114 @@ namespace {
 
 QStringList withTwins(QStringList lines) {
     for (QString& line : lines)
-        line = textfile::withCp932Twins(line);
+        takeTwins(line);
     return lines;
 }
 
 // The target's products by name: exactly (after the code page 932 twins) and ignoring case. Each
 // product takes at most one incoming product, and a product appended by the merge takes none: two
-// products of one notebook are never merged into one.
+// products of one notebook are never merged into one. The names are views into the notebook,
+// which does not change until the merge is done; names ignoring case are found only once a name
+// has no exact match.
 class TargetNames {
   public:
-    explicit TargetNames(const PriceBook& book) : taken_(book.productCount(), false) {
+    explicit TargetNames(const PriceBook& book)
+        : taken_(book.productCount(), false), exactNext_(book.productCount(), -1) {
+        keys_.reserve(book.productCount());
         for (qsizetype p = 0; p < book.productCount(); ++p) {
-            const QString name = textfile::withCp932Twins(book.lineView(PriceBook::nameLine(p)));
-            exact_[name] << p;
-            folded_[name.toCaseFolded()] << p;
+            const QStringView name = book.lineView(PriceBook::nameLine(p));
+            keys_.append(textfile::hasCp932Twin(name) ? twins_.add(textfile::withCp932Twins(name)) : name);
         }
+        // Each name's products in a chain from the first one on.
+        for (qsizetype p = book.productCount() - 1; p >= 0; --p)
+            chain(exact_, exactNext_, keys_[p], p);
     }
 
     // The product the name goes into: an exact match first, then one ignoring case; -1 for none.
     qsizetype take(const QString& name) {
-        const QString key = textfile::withCp932Twins(name);
-        qsizetype p = firstFree(exact_.value(key));
-        if (p < 0)
-            p = firstFree(folded_.value(key.toCaseFolded()));
+        QString key = name;
+        takeTwins(key);
+        qsizetype p = firstFree(exact_.value(key, -1), exactNext_);
+        if (p < 0) {
+            findIgnoringCase();
+            p = firstFree(folded_.value(key.toCaseFolded(), -1), foldedNext_);
+        }
         if (p >= 0)
             taken_[p] = true;
         return p;
     }
 
   private:
-    qsizetype firstFree(const QList<qsizetype>& products) const {
-        for (const qsizetype p : products) {
+    void findIgnoringCase() {
+        if (!foldedNext_.isEmpty() || keys_.isEmpty())
+            return;
+        foldedNext_.fill(-1, keys_.size());
+        for (qsizetype p = keys_.size() - 1; p >= 0; --p) {
+            const QString folded = keys_[p].toString().toCaseFolded();
+            const QStringView key = folded == keys_[p] ? keys_[p] : twins_.add(folded);
+            chain(folded_, foldedNext_, key, p);
+        }
+    }
+
+    // Puts product p first in the chain of `key`.
+    static void chain(QHash<QStringView, qsizetype>& first, QList<qsizetype>& next, QStringView key,
+                      qsizetype p) {
+        next[p] = first.value(key, -1);
+        first.insert(key, p);
+    }
+
+    qsizetype firstFree(qsizetype p, const QList<qsizetype>& next) const {
+        for (; p >= 0; p = next[p]) {
             if (!taken_[p])
                 return p;
         }
         return -1;
     }
 
-    QHash<QString, QList<qsizetype>> exact_;
-    QHash<QString, QList<qsizetype>> folded_;
     QList<bool> taken_;
+    QList<QStringView> keys_; // each product's name with its twins
+    TextArena twins_;         // the names that differ from the notebook's text
+    QHash<QStringView, qsizetype> exact_;
+    QList<qsizetype> exactNext_;
+    QHash<QStringView, qsizetype> folded_;
+    QList<qsizetype> foldedNext_;
 };
+
+// The lines one after another with a line break after each (no line of a notebook holds one), to
+// be cut into lines again once.
+void addLine(QString& text, QStringView line) {
+    text += line;
+    text += u'\n';
+}
 
 } // namespace
 
-QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incoming, const MergeSides& sides,
+QStringList mergeProducts(PriceBook& target, qsizetype count,
+                          const std::function<IncomingProduct(qsizetype)>& incoming, const MergeSides& sides,
                           const QDate& today) {
     const bool cp932 = isCp932(target);
     const qsizetype ownCount = target.productCount();
     TargetNames names(target);
-    // The records that change, by product, and the ones appended: the notebook is rebuilt once at
-    // the end, since changing a line in place moves every line after it.
+    // The records that change, by product, and the lines of the ones appended: the notebook is
+    // rebuilt once at the end, since changing a line in place moves every line after it.
     QHash<qsizetype, QStringList> changed;
-    QList<QStringList> appended;
+    QString appended;
 
     QStringList notes;
-    for (const IncomingProduct& original : incoming) {
-        const IncomingProduct in =
-            cp932 ? IncomingProduct{withCp932Twins(original.view), withTwins(original.record)} : original;
+    for (qsizetype i = 0; i < count; ++i) {
+        IncomingProduct in = incoming(i);
+        if (cp932)
+            in = IncomingProduct{withCp932Twins(std::move(in.view)), withTwins(std::move(in.record))};
         const qsizetype product = names.take(in.view.name);
         if (product < 0) {
-            if (!in.record.isEmpty()) {
-                appended << in.record;
-            } else {
-                ProductView normalised = in.view;
-                normalised.observations = newestFive(in.view.observations);
-                appended << recordLines(normalised, today);
+            if (in.record.isEmpty()) {
+                in.view.observations = newestFive(in.view.observations);
+                in.record = recordLines(in.view, today);
             }
+            for (const QString& line : std::as_const(in.record))
+                addLine(appended, line);
             continue;
         }
-
         const qsizetype nameLine = PriceBook::nameLine(product);
         const ProductView own = viewProduct(target, nameLine, today);
         const QString& name = own.name;
@@ -170,34 +215,22 @@ QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incom
         if (!record.isEmpty())
             changed.insert(product, std::move(record));
     }
-    if (changed.isEmpty()) {
-        // Records added at the end move nothing.
-        for (const QStringList& record : appended)
-            target.insertRecord(target.count(), record);
+    if (changed.isEmpty() && appended.isEmpty())
         return notes;
-    }
 
-    // The lines one after another with a line break after each (no line of a notebook holds one),
-    // cut into lines again once.
     QString text;
-    text.reserve(target.textLines().textSize() + target.count() + appended.size() * 256);
-    const auto add = [&text](QStringView line) {
-        text += line;
-        text += u'\n';
-    };
-    add(target.lineView(0));
+    text.reserve(target.textLines().textSize() + target.count() + appended.size());
+    addLine(text, target.lineView(0));
     for (qsizetype p = 0; p < ownCount; ++p) {
         const qsizetype nameLine = PriceBook::nameLine(p);
         const auto found = changed.constFind(p);
         for (int k = 0; k < RecordLines; ++k)
-            add(found != changed.cend() ? QStringView((*found)[k]) : target.lineView(nameLine + k));
+            addLine(text, found != changed.cend() ? QStringView((*found)[k]) : target.lineView(nameLine + k));
     }
     for (qsizetype i = PriceBook::nameLine(ownCount); i < target.count(); ++i)
-        add(target.lineView(i));
-    for (const QStringList& record : appended) {
-        for (const QString& value : record)
-            add(value);
-    }
+        addLine(text, target.lineView(i));
+    text += appended;
+    appended = QString();
     target.assign(TextLines::fromText(std::move(text)));
     return notes;
 }

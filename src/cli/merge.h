@@ -7,8 +7,8 @@
 #include "notebook/productview.h"
 
 #include <QDate>
-#include <QList>
 #include <QStringList>
+#include <functional>
 
 struct IncomingProduct {
     ProductView view;
@@ -26,7 +26,8 @@ struct MergeSides {
 // The product's texts with the code page 932 twins of 〜 − ‖ — ¢ £ ¬ (textfile::withCp932Twins).
 ProductView withCp932Twins(ProductView view);
 
-// Adds every incoming product to `target`, which holds only whole, named records. Names are
+// Adds `count` incoming products to `target`, product i as incoming(i) gives it (one at a time, so
+// that no list of them is kept), which holds only whole, named records. Names are
 // compared after the code page 932 twins; when the target is a code page 932 notebook, the
 // incoming texts take those twins, so that it stays one. Each product of the target takes at most
 // one incoming product, and a product appended takes none. A product the
@@ -35,5 +36,6 @@ ProductView withCp932Twins(ProductView view);
 // newestFive says and written to slots 1 to 5 again; otherwise the record stays as it was. A
 // product the target lacks is appended. Returns one note for each standard price and each memo
 // that differed (both sides filled, the target's kept).
-QStringList mergeProducts(PriceBook& target, const QList<IncomingProduct>& incoming, const MergeSides& sides,
+QStringList mergeProducts(PriceBook& target, qsizetype count,
+                          const std::function<IncomingProduct(qsizetype)>& incoming, const MergeSides& sides,
                           const QDate& today);

@@ -46,6 +46,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The price, quantity and amount columns of the plan right-aligned, under headings aligned alike;
+// names and dates read from the left.
+void alignAmounts(QTreeWidgetItem* row) {
+    for (int c = 1; c <= 3; ++c)
+        row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 const QString Title = u"Pricotta 買い物プラン"_s;
 // The main program's recent-file history in its settings file.
 const QString HistorySectionName = QString::fromUtf16(HistorySection);
@@ -380,11 +387,12 @@ void CompanionWindow::showPlan() {
     for (const PlanStop& stop : plan_.stops) {
         auto* shop =
             new QTreeWidgetItem(planView_, {stop.shop, QString(), QString(), totalText(stop.subtotal)});
+        alignAmounts(shop);
         for (const PlannedItem& item : stop.items) {
-            const QString date = item.price.date ? formatStoredDate(*item.price.date) : item.price.dateText;
-            new QTreeWidgetItem(shop,
-                                {item.name, formatDisplay(item.price.price), QString::number(item.quantity),
-                                 totalText(item.cost), item.price.old ? date + u" ※古い価格"_s : date});
+            const QString date = shownDate(item.price.date, item.price.dateText);
+            alignAmounts(new QTreeWidgetItem(
+                shop, {item.name, formatDisplay(item.price.price), QString::number(item.quantity),
+                       totalText(item.cost), item.price.old ? date + u" ※古い価格"_s : date}));
         }
         shop->setExpanded(true);
     }
@@ -401,37 +409,13 @@ void CompanionWindow::showPlan() {
             new QTreeWidgetItem(group, {unknownLineText(u)});
         group->setExpanded(true);
     }
-    for (int c = 1; c < planView_->columnCount(); ++c)
-        planView_->headerItem()->setTextAlignment(c, Qt::AlignRight);
+    alignAmounts(planView_->headerItem());
 
-    QStringList lines;
-    lines << u"合計 %1 円（%2 店、%3 品）"_s.arg(totalText(plan_.total))
-                 .arg(plan_.stops.size())
-                 .arg(plan_.itemCount());
-    AmountDifference saving = 0;
-    bool anyStandard = false;
-    for (const PlanStop& stop : plan_.stops) {
-        for (const PlannedItem& item : stop.items) {
-            if (item.standardPrice) {
-                saving += AmountDifference(*item.standardPrice) * item.quantity - item.cost;
-                anyStandard = true;
-            }
-        }
-    }
-    if (anyStandard)
-        lines << u"標準価格より %1 円お得"_s.arg(totalText(saving));
-    if (plan_.singleShop) {
-        QString single =
-            u"1 店なら %1 で %2 円"_s.arg(plan_.singleShop->shop, totalText(plan_.singleShop->total));
-        if (!plan_.singleShop->missing.isEmpty())
-            single += u"（ない品: %1）"_s.arg(plan_.singleShop->missing.join(u'、'));
-        lines << single;
-    }
+    QStringList lines = planSummaryLines(plan_);
     if (!plan_.unpriced.isEmpty())
         lines << u"価格の分からない品: "_s + plan_.unpriced.join(u'、');
     if (plan_.anyOld())
-        lines << u"※ 古い価格: %1 以前の記録で、回る店にはそれより新しい価格がありません"_s.arg(
-            formatStoredDate(plan_.oldCutOff));
+        lines << oldPricesNote(plan_);
     if (!plan_.proven)
         lines << notProvenText();
     summary_->setText(lines.join(u'\n'));

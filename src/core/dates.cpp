@@ -35,6 +35,10 @@ QString formatStoredDate(const QDate& date) {
         .arg(date.day(), 2, 10, zero);
 }
 
+QString shownDate(const std::optional<QDate>& date, const QString& stored) {
+    return date ? formatStoredDate(*date) : stored;
+}
+
 QDate parseStoredDate(QStringView text, const QDate& today) {
     const qsizetype n = text.size();
     qsizetype i = 0;

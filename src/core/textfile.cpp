@@ -172,6 +172,14 @@ DecodedLines decodeLines(QByteArrayView bytes) {
     return result;
 }
 
+DecodedLines decodeLines(QByteArray&& bytes) {
+    DecodedLines result;
+    QString text = decodeWhole(bytes, result.encoding, result.nulOffset);
+    bytes = QByteArray();
+    result.lines = TextLines::fromText(std::move(text));
+    return result;
+}
+
 QByteArray encode(const QStringList& lines, TextEncoding preferred, TextEncoding* used) {
     qsizetype length = 0;
     for (const QString& line : lines)

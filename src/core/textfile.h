@@ -39,6 +39,9 @@ namespace textfile {
 DecodedText decode(QByteArrayView bytes);
 // The same lines kept in one string.
 DecodedLines decodeLines(QByteArrayView bytes);
+// The same, letting the bytes go once they are decoded and before the text is cut into lines: a
+// large file is held twice at most, not three times.
+DecodedLines decodeLines(QByteArray&& bytes);
 
 // The bytes of a file holding the lines. `preferred` is Cp932 for a file without a mark (falling
 // back to Utf8Bom when a character does not encode) or the marked encoding to keep.

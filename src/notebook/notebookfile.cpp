@@ -50,9 +50,12 @@ NotebookRead readNotebookFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isFile() && info.size() > MaxNotebookBytes)
         return refused(RefusalKind::TooLarge);
-    const QByteArray bytes = textfile::readBytes(path, MaxNotebookBytes);
-    NotebookRead read = readNotebook(bytes);
-    read.stamp = FileStamp::of(path, bytes);
+    QByteArray bytes = textfile::readBytes(path, MaxNotebookBytes);
+    if (bytes.size() > MaxNotebookBytes)
+        return refused(RefusalKind::TooLarge);
+    const FileStamp stamp = FileStamp::of(path, bytes);
+    NotebookRead read = fromText(textfile::decodeLines(std::move(bytes)));
+    read.stamp = stamp;
     return read;
 }
 

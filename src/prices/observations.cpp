@@ -25,7 +25,10 @@ qint64 dateOrder(const Observation& o) {
 } // namespace
 
 bool sameObservation(const Observation& a, const Observation& b) {
-    return identity(a) == identity(b);
+    // As identity() compares them, without making the keys.
+    const bool samePrice = a.price || b.price ? a.price == b.price : a.priceText == b.priceText;
+    const bool sameDate = a.date || b.date ? a.date == b.date : a.dateText == b.dateText;
+    return samePrice && sameDate && a.shop == b.shop;
 }
 
 QList<Observation> newestFive(const QList<Observation>& observations) {

@@ -10,24 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString dateOf(const ShopPrice& p) {
-    return p.date ? formatStoredDate(*p.date) : p.dateText;
-}
-
 QString wholeNumber(AmountDifference value) {
     return totalText(value).remove(u',');
-}
-
-QString oldNote(const ShoppingPlan& plan) {
-    return u"※ 古い価格: %1 以前の記録で、回る店にはそれより新しい価格がありません"_s.arg(
-        formatStoredDate(plan.oldCutOff));
-}
-
-QString singleShopText(const SingleShop& single) {
-    QString text = u"%1 なら %2 円"_s.arg(single.shop, totalText(single.total));
-    if (!single.missing.isEmpty())
-        text += u"（ない品: %1）"_s.arg(single.missing.join(u'、'));
-    return text;
 }
 
 } // namespace
@@ -35,6 +19,39 @@ QString singleShopText(const SingleShop& single) {
 QString unknownLineText(const UnknownLine& line) {
     return line.closest.isEmpty() ? line.text
                                   : u"%1（もしかして: %2）"_s.arg(line.text, line.closest.join(u'、'));
+}
+
+QString oldPricesNote(const ShoppingPlan& plan) {
+    return u"※ 古い価格: %1 以前の記録で、回る店にはそれより新しい価格がありません"_s.arg(
+        formatStoredDate(plan.oldCutOff));
+}
+
+QStringList planSummaryLines(const ShoppingPlan& plan) {
+    QStringList lines{u"合計: %1 円（%2 店、%3 品）"_s.arg(totalText(plan.total))
+                          .arg(plan.stops.size())
+                          .arg(plan.itemCount())};
+    if (plan.singleShop) {
+        const SingleShop& single = *plan.singleShop;
+        QString line = u"1 店で買うなら: %1 で %2 円"_s.arg(single.shop, totalText(single.total));
+        if (!single.missing.isEmpty())
+            line += u"（ない品: %1）"_s.arg(single.missing.join(u'、'));
+        lines << line;
+    }
+    if (plan.standardTotal)
+        lines << u"標準価格なら: %1 円"_s.arg(totalText(*plan.standardTotal));
+    // The saving counts only what the plan buys, each at its standard price against its cost.
+    std::optional<AmountDifference> saving;
+    for (const PlanStop& stop : plan.stops) {
+        for (const PlannedItem& item : stop.items) {
+            if (item.standardPrice)
+                saving =
+                    saving.value_or(0) + AmountDifference(*item.standardPrice) * item.quantity - item.cost;
+        }
+    }
+    if (saving)
+        lines << (*saving >= 0 ? u"標準価格より %1 円お得"_s.arg(totalText(*saving))
+                               : u"標準価格より %1 円高い"_s.arg(totalText(-*saving)));
+    return lines;
 }
 
 QString notProvenText() {
@@ -57,7 +74,8 @@ QString planText(const ShoppingPlan& plan) {
                                 formatDisplay(item.price.price),
                                 QString::number(item.quantity),
                                 totalText(item.cost),
-                                dateOf(item.price) + (item.price.old ? u"※"_s : QString())};
+                                shownDate(item.price.date, item.price.dateText) +
+                                    (item.price.old ? u"※"_s : QString())};
             first = false;
         }
         rows << QStringList{QString(), u"小計"_s, QString(), QString(), totalText(stop.subtotal), QString()};
@@ -65,13 +83,7 @@ QString planText(const ShoppingPlan& plan) {
     QString text;
     if (!rows.isEmpty())
         text = formatTable(columns, rows);
-    QStringList lines{u"合計: %1 円（%2 店、%3 品）"_s.arg(totalText(plan.total))
-                          .arg(plan.stops.size())
-                          .arg(plan.itemCount())};
-    if (plan.singleShop)
-        lines << u"1 店で買うなら: "_s + singleShopText(*plan.singleShop);
-    if (plan.standardTotal)
-        lines << u"標準価格なら: %1 円"_s.arg(totalText(*plan.standardTotal));
+    QStringList lines = planSummaryLines(plan);
     if (!plan.unpriced.isEmpty())
         lines << u"価格の分からない品: "_s + plan.unpriced.join(u'、');
     if (!plan.unknown.isEmpty()) {
@@ -80,7 +92,7 @@ QString planText(const ShoppingPlan& plan) {
             lines << u"  "_s + unknownLineText(u);
     }
     if (plan.anyOld())
-        lines << oldNote(plan);
+        lines << oldPricesNote(plan);
     if (!plan.proven)
         lines << notProvenText();
     for (const QString& line : lines)
@@ -96,7 +108,8 @@ QByteArray planCsv(const ShoppingPlan& plan) {
         for (const PlannedItem& item : stop.items)
             csv::appendRecord(out, {stop.shop, item.name, formatStorage(item.price.price),
                                     QString::number(item.quantity), wholeNumber(item.cost),
-                                    dateOf(item.price), item.price.old ? u"古い"_s : QString(), QString()});
+                                    shownDate(item.price.date, item.price.dateText),
+                                    item.price.old ? u"古い"_s : QString(), QString()});
     }
     for (const QString& name : plan.unpriced)
         csv::appendRecord(out, {QString(), name, QString(), QString(), QString(), QString(), QString(),

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 QString planText(const ShoppingPlan& plan);
 // UTF-8 with a byte-order mark: one row per item, the items without a price last with the price empty
@@ -24,8 +25,15 @@ enum class CheckBoxes {
 QByteArray planHtml(const ShoppingPlan& plan, const QString& notebookName,
                     CheckBoxes boxes = CheckBoxes::Inputs);
 
+// The summary under a plan, in the same words in the terminal, the HTML list, the companion window
+// and its paper: the total (shops, items), the best single shop, the standard prices' total and what
+// the plan saves against the standard prices of the items it buys.
+QStringList planSummaryLines(const ShoppingPlan& plan);
+
 // A line that named no product, as typed, with the closest names: "ぎゅうにゅう（もしかして: 牛乳）".
 QString unknownLineText(const UnknownLine& line);
+// "※ 古い価格: …": what the mark of an old price means, under a plan that has one.
+QString oldPricesNote(const ShoppingPlan& plan);
 // The note of a plan whose search ended at its limits.
 QString notProvenText();
 

@@ -18,7 +18,7 @@ constexpr char Style[] = R"(
 body { font-family: "IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", sans-serif; font-size: 16px;
        color: #000; background: #fff; margin: 8px; max-width: 40em; }
 h1 { font-size: 20px; margin: 0 0 4px; }
-p.sum { margin: 0 0 2px; }
+p.sum { margin: 0 0 2px; font-weight: bold; }
 section { margin: 12px 0 0; }
 h2 { font-size: 17px; margin: 0; padding: 2px 0; border-bottom: 2px solid #444;
      display: flex; justify-content: space-between; gap: 8px; }
@@ -49,16 +49,13 @@ body { font-family: "IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP", sans-
        color: #000; }
 h1 { font-size: 14pt; margin: 0 0 3pt 0; }
 p { margin: 0 0 2pt 0; }
+p.sum { font-weight: bold; }
 th { font-size: 11pt; font-weight: bold; padding: 6pt 2pt 2pt 0; }
 td { font-size: 10pt; padding: 1pt 2pt 1pt 0; }
 .box { font-size: 10pt; }
 .old { font-size: 9pt; color: #8a4b00; }
 .d, .note { font-size: 9pt; color: #333; }
 )";
-
-QString dateOf(const ShopPrice& p) {
-    return p.date ? formatStoredDate(*p.date) : p.dateText;
-}
 
 // A section of the list: a heading, its amount (a shop's subtotal) and its lines.
 struct Line {
@@ -84,9 +81,9 @@ QList<Section> sectionsOf(const ShoppingPlan& plan) {
                             ? QStringLiteral("%1 ×%2").arg(item.name, QString::number(item.quantity))
                             : item.name;
             if (item.price.old)
-                line.old = QStringLiteral("※古い価格 ") + dateOf(item.price);
+                line.old = QStringLiteral("※古い価格 ") + shownDate(item.price.date, item.price.dateText);
             else
-                line.date = dateOf(item.price);
+                line.date = shownDate(item.price.date, item.price.dateText);
             line.cost = totalText(item.cost) + QStringLiteral(" 円");
             section.lines << line;
         }
@@ -205,23 +202,13 @@ QByteArray planHtml(const ShoppingPlan& plan, const QString& notebookName, Check
     html.escaped(notebookName) << "</title><style>";
     html.raw(paper ? PaperStyle : Style);
     html << "</style></head><body>\n<h1>買い物リスト</h1>\n";
-    html << "<p class=\"sum\">合計 <b>";
-    html.escaped(totalText(plan.total)) << " 円</b>（";
-    html.number(plan.stops.size()) << " 店、";
-    html.number(plan.itemCount()) << " 品）</p>\n";
-    if (plan.singleShop) {
-        html << "<p class=\"note\">1 店で買うなら: ";
-        html.escaped(plan.singleShop->shop) << ' ';
-        html.escaped(totalText(plan.singleShop->total)) << " 円";
-        if (!plan.singleShop->missing.isEmpty()) {
-            html << "（ない品: ";
-            html.escaped(plan.singleShop->missing.join(u'、')) << "）";
-        }
-        html << "</p>\n";
-    }
-    if (plan.standardTotal) {
-        html << "<p class=\"note\">標準価格なら: ";
-        html.escaped(totalText(*plan.standardTotal)) << " 円</p>\n";
+    const QStringList summary = planSummaryLines(plan);
+    for (qsizetype n = 0; n < summary.size(); ++n) {
+        if (n == 0)
+            html << "<p class=\"sum\">";
+        else
+            html << "<p class=\"note\">";
+        html.escaped(summary[n]) << "</p>\n";
     }
     if (!plan.proven) {
         html << "<p class=\"note\">";
@@ -233,8 +220,8 @@ QByteArray planHtml(const ShoppingPlan& plan, const QString& notebookName, Check
     else
         writeBrowserSections(html, sections);
     if (plan.anyOld()) {
-        html << "<p class=\"note\">※ 古い価格: ";
-        html.date(plan.oldCutOff) << " 以前の記録で、回る店にはそれより新しい価格がありません</p>\n";
+        html << "<p class=\"note\">";
+        html.escaped(oldPricesNote(plan)) << "</p>\n";
     }
     html << "</body></html>\n";
     return html.take();

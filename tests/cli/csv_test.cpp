@@ -1,25 +1,48 @@
 // CSV writing and reading: quoting, line numbers of records, malformed text, and the encodings
 // a spreadsheet saves in.
 #include "prices/csv.h"
+#include "prices/csvreader.h"
 
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Every record the reader gives, and where it stopped being CSV.
+struct Parsed {
+    QList<csv::Record> records;
+    std::optional<qsizetype> errorLine;
+    QString errorReason;
+};
+
+Parsed parse(QStringView text) {
+    Parsed parsed;
+    csv::Reader reader(text);
+    csv::Record record;
+    while (reader.next(record))
+        parsed.records << record;
+    parsed.errorLine = reader.errorLine();
+    parsed.errorReason = reader.errorReason();
+    return parsed;
+}
+
+} // namespace
+
 TEST(Csv, QuotesOnlyFieldsThatNeedItAndReadsEveryFieldBack) {
     const QStringList fields{u"牛乳"_s, u""_s, u"a,b"_s, u"say \"hi\""_s, u"two\r\nlines"_s, u" spaced "_s};
     QString text;
     csv::appendRecord(text, fields);
     EXPECT_EQ(text, u"牛乳,,\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\", spaced \r\n"_s);
-    const csv::Parsed parsed = csv::parse(text);
+    const Parsed parsed = parse(text);
     ASSERT_FALSE(parsed.errorLine.has_value());
     ASSERT_EQ(parsed.records.size(), 1);
     EXPECT_EQ(parsed.records[0].fields, fields);
 }
 
 TEST(Csv, NumbersRecordsByTheLineTheyStartOn) {
-    const csv::Parsed parsed = csv::parse(u"a,b\r\n\"x\ny\",1\nlast,\r\n\rend"_s);
+    const Parsed parsed = parse(u"a,b\r\n\"x\ny\",1\nlast,\r\n\rend"_s);
     ASSERT_FALSE(parsed.errorLine.has_value());
     ASSERT_EQ(parsed.records.size(), 5);
     const qsizetype lines[] = {1, 2, 4, 5, 6};
@@ -40,7 +63,7 @@ TEST(Csv, NamesTheLineWhereTheTextStopsBeingCsv) {
         {u"a\r\n\"open\r\nstill\r\n"_s, 2}, // never closed: the line it opened on
     };
     for (const auto& c : cases) {
-        const csv::Parsed parsed = csv::parse(c.text);
+        const Parsed parsed = parse(c.text);
         ASSERT_TRUE(parsed.errorLine.has_value()) << c.text.toStdString();
         EXPECT_EQ(*parsed.errorLine, c.line) << c.text.toStdString();
         EXPECT_FALSE(parsed.errorReason.isEmpty());

@@ -370,6 +370,8 @@ TEST(Import, TakesHeadersInAnyOrderAndIgnoresUnknownOnesWithOneWarning) {
         {u""_s, u"1行目: 見出しの行がありません"_s},
         {u"店名,時価\n"_s, u"1行目: 見出しに「商品名」がありません"_s},
         {u"商品名,メモ,メモ\n"_s, u"1行目: 見出し「メモ」が二つあります"_s},
+        // Text that is no CSV is told first, wherever it stands.
+        {u"商品名,メモ,メモ\na,b,c\n\"open\n"_s, u"3行目: 引用符 \" が閉じていません"_s},
     };
     for (const auto& r : refused) {
         const QString path = dir.write(u"bad.csv"_s, r.text.toUtf8());
@@ -417,6 +419,21 @@ TEST(Import, RoundsAPriceWithDecimalsAsTheWindowDoesAndSaysSo) {
                                 u"2行目: 時価 '98.5' は本体の金額欄と同じく 98 に丸めました"_s,
                                 u"3行目: 時価 '99.5' は本体の金額欄と同じく 100 に丸めました"_s})
         EXPECT_TRUE(run.err.contains(told)) << run.err.toStdString();
+}
+
+// A warning for each of 150 rows: the first 100, then how many more.
+TEST(Import, TellsAtMostAHundredWarnings) {
+    QString rows = Header + u"\r\n"_s;
+    for (int i = 0; i < 150; ++i)
+        rows += u"P%1,%1.4,,,,\r\n"_s.arg(i);
+    TestDir dir;
+    const QString csv = dir.write(u"in.csv"_s, withMark(rows));
+    const CliRun run = runCommand({u"import"_s, csv, u"--check"_s});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(u"警告: "_s), 101) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"101行目: 標準価格 '99.4'"_s)) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(u"'100.4'"_s)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(u"警告: ほかに 50 件あります\n"_s)) << run.err.toStdString();
 }
 
 // --check writes nothing and lists every refused row, the first 100 of them, then how many more.
@@ -468,6 +485,40 @@ TEST(Import, ReadsTheJsonExportBackExactly) {
     EXPECT_EQ(dir.read(u"back.txt"_s), dir.read(u"nb.txt"_s).replace("2001/01/01", "2016/06/01"));
 }
 
+// JSON written by other programs: keys in any order, keys the export does not write, escapes,
+// numbers in any form, a key twice (the last one counts).
+TEST(Import, ReadsJsonOfOtherWritersAsTheExportsOwn) {
+    const struct {
+        QByteArray json;
+        QStringList record;
+    } cases[] = {
+        {R"({"note": {"x": [1, true, null, {"y": "z"}]}, "products": [
+            {"observations": [{"date": "2016-01-02", "price": 1.5e2, "shop": "A\u5e97", "extra": []}],
+             "memo": "tab\tquote\" slash\/", "standardPrice": "1,980", "name": "\u725b\u4e73"}]})",
+         record(u"牛乳"_s, u"1980"_s, {{u"A店"_s, u"150"_s, u"2016/01/02"_s}}, u"tab\tquote\" slash/"_s)},
+        {R"({"products": [{"name": "a", "standardPrice": -0, "observations": []}]})",
+         record(u"a"_s, u"0"_s, {})},
+        {R"({"products": [{"name": "a", "name": "b", "shop": "ignored", "observations": [{"price": 98}, {"date": "2016-01-01", "shop": 5, "price": 1}]}]})",
+         QStringList()}, // the first observation has no date
+        {R"({"products": [{"name": "b", "name": "c", "observations": [{"date": "2016-01-01", "price": 99999999999}]}]})",
+         record(u"c"_s, QString(), {{QString(), u"99999999999"_s, u"2016/01/01"_s}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json.toStdString());
+        TestDir dir;
+        const QString path = dir.write(u"in.json"_s, c.json);
+        const CliRun run = runCommand({u"import"_s, path, u"-o"_s, dir.file(u"nb.txt"_s)});
+        if (c.record.isEmpty()) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(run.err.contains(u"products[0]: 記録日がありません"_s)) << run.err.toStdString();
+            EXPECT_EQ(run.err.count(u"products[0]"_s), 1) << run.err.toStdString();
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(dir.read(u"nb.txt"_s), cp932Lines(notebook({c.record})));
+    }
+}
+
 TEST(Import, RefusesJsonThatIsNotTheExportsShape) {
     TestDir dir;
     const struct {
@@ -479,6 +530,10 @@ TEST(Import, RefusesJsonThatIsNotTheExportsShape) {
         {"{\"products\": [{\"name\": \"a\", \"observations\": [{\"shop\": \"A\", \"price\": 1}]}]}",
          u"products[0]: 記録日がありません"_s},
         {"{\"products\": [{\"name\": \"a\", \"standardPrice\": \"¥1\"}]}", u"products[0]: 標準価格 '¥1'"_s},
+        {"{\"products\": [{\"name\": \"a\"}]} x", u"JSON として読めません"_s},
+        {"{\"products\": {\"name\": \"a\"}}", u"JSON に \"products\" の配列がありません"_s},
+        {"{\"products\": [{\"name\": \"a\", \"observations\": [{\"price\": 1e400}]}]}",
+         u"JSON として読めません"_s},
     };
     for (const auto& c : cases) {
         const QString path = dir.write(u"in.json"_s, c.json);

@@ -194,8 +194,9 @@ TEST(Plan, TextMarksOldPricesAndNamesWhatHasNoPrice) {
                      u"C店   塩       100     1   100  2014/12/01※\n"
                      u"      小計                 100\n"
                      u"合計: 100 円（1 店、1 品）\n"
-                     u"1 店で買うなら: C店 なら 100 円（ない品: お米）\n"
+                     u"1 店で買うなら: C店 で 100 円（ない品: お米）\n"
                      u"標準価格なら: 120 円\n"
+                     u"標準価格より 20 円お得\n"
                      u"価格の分からない品: お米\n"
                      u"※ 古い価格: 2015/06/01 以前の記録で、回る店にはそれより新しい価格がありません\n"_s);
 }
@@ -529,4 +530,32 @@ TEST(PlanFormats, APlanNotProvenSaysSo) {
     EXPECT_TRUE(planJson(plan).contains("\"proven\": false"));
     plan.proven = true;
     EXPECT_FALSE(planText(plan).contains(note));
+}
+
+// The summary under a plan reads the same in the terminal, the browser's list and the paper: one
+// set of lines, the saving counted over the items bought that have a standard price.
+TEST(PlanFormats, TheSummaryIsTheSameInEveryForm) {
+    constexpr Amount Yen = UnitsPerWhole;
+    ShoppingPlan plan;
+    PlannedItem milk{
+        u"牛乳"_s, 2, {u"A店"_s, 180 * Yen, QDate(2016, 5, 1), u"2016/05/01"_s, false}, 360 * Yen, 200 * Yen};
+    PlannedItem salt{
+        u"塩"_s, 1, {u"A店"_s, 120 * Yen, QDate(2016, 5, 1), u"2016/05/01"_s, false}, 120 * Yen, {}};
+    plan.stops = {{u"A店"_s, {milk, salt}, 480 * Yen}};
+    plan.total = 480 * Yen;
+    plan.singleShop = SingleShop{u"A店"_s, 480 * Yen, {u"お米"_s}};
+    plan.standardTotal = 500 * Yen;
+    const QStringList expected{u"合計: 480 円（1 店、2 品）"_s,
+                               u"1 店で買うなら: A店 で 480 円（ない品: お米）"_s, u"標準価格なら: 500 円"_s,
+                               u"標準価格より 40 円お得"_s};
+    EXPECT_EQ(planSummaryLines(plan), expected);
+    for (const QString& line : expected) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_TRUE(planText(plan).contains(line + u'\n'));
+        EXPECT_TRUE(QString::fromUtf8(planHtml(plan, u"nb.txt"_s)).contains(line + u"</p>"_s));
+        EXPECT_TRUE(
+            QString::fromUtf8(planHtml(plan, u"nb.txt"_s, CheckBoxes::Squares)).contains(line + u"</p>"_s));
+    }
+    plan.stops[0].items[0].cost = 500 * Yen; // dearer than its standard price
+    EXPECT_EQ(planSummaryLines(plan).last(), u"標準価格より 100 円高い"_s);
 }

@@ -128,7 +128,7 @@ TEST(CompanionWindow, TickingPlansAtOnceAndTheLimitsChangeThePlan) {
     EXPECT_EQ(f.planRows(),
               (QStringList{u"A店 178"_s, u"  牛乳 1L ×1 178"_s, u"B店 396"_s, u"  卵 ×2 396"_s} + unpriced));
     const QString summary = f.find<QLabel>(u"合計"_s)->text();
-    EXPECT_TRUE(summary.contains(u"合計 574 円（2 店、2 品）"_s)) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(u"合計: 574 円（2 店、2 品）"_s)) << summary.toStdString();
     // 卵 2 × (250 − 198) + 220 − 178
     EXPECT_TRUE(summary.contains(u"標準価格より 146 円お得"_s)) << summary.toStdString();
     EXPECT_TRUE(summary.contains(u"価格の分からない品: お米"_s));
