@@ -1,0 +1,362 @@
+#include "prices/pricehistory.h"
+
+#include "core/language.h"
+#include "notebook/pricebook.h"
+#include "notebook/productview.h"
+#include "prices/sqlitestatement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <cstring>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Each step brings the schema from the version before it to its own; a file of any earlier version
+// goes through every later step in one transaction. Version 0 is an empty file.
+const char* const SchemaSteps[PriceHistorySchemaVersion] = {
+    R"sql(
+CREATE TABLE notebook(
+    id INTEGER PRIMARY KEY,
+    path TEXT NOT NULL UNIQUE,
+    fingerprint BLOB,  -- of the text last recorded: an unchanged notebook is not read again
+    recorded TEXT      -- when that recording was made, ISO 8601 UTC
+) STRICT;
+CREATE TABLE observation(
+    id INTEGER PRIMARY KEY,
+    notebook INTEGER NOT NULL REFERENCES notebook(id),
+    name TEXT NOT NULL,
+    shop TEXT NOT NULL,
+    price INTEGER NOT NULL, -- whole yen
+    date TEXT NOT NULL,     -- YYYY-MM-DD
+    first_seen TEXT NOT NULL,
+    last_seen TEXT,         -- the last recording that held it; NULL while the notebook holds it
+    corrected INTEGER NOT NULL DEFAULT 0,
+    UNIQUE(notebook, name, shop, date, price)
+) STRICT;
+)sql",
+};
+
+// Four lanes of the xxHash64 round over 8-byte words: several GB/s and the same on every run,
+// unlike qHash, whose seed changes per process. The lines' lengths go in too, so that a moved line
+// break changes it.
+QByteArray fingerprint(const PriceBook& book) {
+    constexpr quint64 P1 = 0x9E3779B185EBCA87ULL;
+    constexpr quint64 P2 = 0xC2B2AE3D27D4EB4FULL;
+    const auto round = [](quint64 acc, quint64 input) {
+        acc += input * P2;
+        acc = (acc << 31) | (acc >> 33);
+        return acc * P1;
+    };
+    const QString& text = book.textLines().joined();
+    const auto* bytes = reinterpret_cast<const char*>(text.constData());
+    const qsizetype size = text.size() * qsizetype(sizeof(char16_t));
+    quint64 lane[4] = {P1, P2, P1 ^ P2, ~P1};
+    qsizetype at = 0;
+    for (; at + 32 <= size; at += 32) {
+        quint64 word[4];
+        std::memcpy(word, bytes + at, 32);
+        for (int i = 0; i < 4; ++i)
+            lane[i] = round(lane[i], word[i]);
+    }
+    for (; at < size; ++at)
+        lane[0] = round(lane[0], quint8(bytes[at]));
+    const TextLines& lines = book.textLines();
+    quint64 shape = quint64(lines.count());
+    for (qsizetype i = 0; i < lines.count(); ++i)
+        shape = round(shape, quint64(lines.line(i).size()));
+    lane[1] = round(lane[1], shape);
+    lane[2] = round(lane[2], quint64(size));
+    QByteArray out(sizeof lane, Qt::Uninitialized);
+    std::memcpy(out.data(), lane, sizeof lane);
+    return out;
+}
+
+QString isoTime(const QDateTime& time) {
+    return time.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// A price of ten-thousandths of a yen as whole yen, halves away from zero.
+qint64 wholeYen(Amount price) {
+    const qint64 half = UnitsPerWhole / 2;
+    return (price >= 0 ? price + half : price - half) / UnitsPerWhole;
+}
+
+// One observation as a key: name, shop, date, price. The unit separator appears in no line of a
+// notebook that matters here, and a collision would only keep one row too few unchanged.
+QString observationKey(const QString& name, const QString& shop, const QString& date, qint64 price) {
+    return name + u'\x1f' + shop + u'\x1f' + date + u'\x1f' + QString::number(price);
+}
+// The same without the price: what a corrected price shares with the one that replaced it.
+QStringView withoutPrice(const QString& key) {
+    return QStringView(key).first(key.lastIndexOf(u'\x1f'));
+}
+
+// A name beside `path` that no file has: history.sqlite.bad, then .bad.2, .bad.3, ...
+QString setAsideName(const QString& path) {
+    QString name = path + u".bad"_s;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = path + u".bad."_s + QString::number(n);
+    return name;
+}
+
+} // namespace
+
+PriceHistory::PriceHistory(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    try {
+        open(path);
+    } catch (const SqliteError& e) {
+        if (!e.isDamage())
+            throw;
+        db_.reset();
+        const QString aside = setAsideName(path);
+        if (!QFile::rename(path, aside))
+            throw AppError(localized(u"価格の履歴 %1 が壊れていて、脇に移すこともできません"_s,
+                                     u"the price history %1 is damaged and cannot be moved aside"_s)
+                               .arg(path));
+        // The log and its index belong to the damaged file: the log goes with it, the index is
+        // rebuilt from nothing.
+        if (QFileInfo::exists(path + u"-wal"_s))
+            QFile::rename(path + u"-wal"_s, aside + u"-wal"_s);
+        QFile::remove(path + u"-shm"_s);
+        open(path);
+        notice_ = localized(u"価格の履歴 %1 が壊れていたので %2 に移し、新しく始めました"_s,
+                            u"the price history %1 was damaged; it was moved to %2 and a new one started"_s)
+                      .arg(path, aside);
+    }
+}
+
+void PriceHistory::open(const QString& path) {
+    db_.emplace(path);
+    db_->execute("PRAGMA busy_timeout = 5000");
+    const QString check = db_->text("PRAGMA quick_check");
+    if (check != u"ok"_s)
+        throw SqliteError(SQLITE_CORRUPT, check);
+    db_->execute("PRAGMA journal_mode = WAL");
+    db_->execute("PRAGMA synchronous = NORMAL");
+    upgrade();
+}
+
+void PriceHistory::upgrade() {
+    const qint64 version = db_->integer("PRAGMA user_version");
+    if (version == PriceHistorySchemaVersion)
+        return;
+    if (version < 0 || version > PriceHistorySchemaVersion)
+        throw AppError(
+            localized(u"価格の履歴はこのプログラムより新しい版で作られています（形式 %1）"_s,
+                      u"the price history was made by a newer version of the program (schema %1)"_s)
+                .arg(version));
+    SqliteDatabase::Transaction transaction(*db_);
+    for (qint64 step = version; step < PriceHistorySchemaVersion; ++step)
+        db_->execute(SchemaSteps[step]);
+    db_->execute(
+        QByteArray("PRAGMA user_version = " + QByteArray::number(PriceHistorySchemaVersion)).constData());
+    transaction.commit();
+}
+
+int PriceHistory::schemaVersion() {
+    return int(db_->integer("PRAGMA user_version"));
+}
+
+QString PriceHistory::notebookKey(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+std::optional<qint64> PriceHistory::notebookId(const QString& key) {
+    SqliteStatement query = db_->prepare("SELECT id FROM notebook WHERE path = ?1");
+    query.bind(1, key);
+    return query.step() ? std::optional<qint64>(query.integer(0)) : std::nullopt;
+}
+
+bool PriceHistory::record(const QString& notebookPath, const PriceBook& book, const QDate& today,
+                          const QDateTime& seenAt) {
+    const QString key = notebookKey(notebookPath);
+    const QByteArray print = fingerprint(book);
+    {
+        SqliteStatement known = db_->prepare("SELECT fingerprint FROM notebook WHERE path = ?1");
+        known.bind(1, key);
+        if (known.step() && known.blob(0) == print)
+            return false;
+    }
+
+    SqliteDatabase::Transaction transaction(*db_);
+    std::optional<qint64> id = notebookId(key);
+    QString previous;
+    if (!id) {
+        SqliteStatement add = db_->prepare("INSERT INTO notebook(path) VALUES(?1) RETURNING id");
+        add.bind(1, key);
+        add.step();
+        id = add.integer(0);
+    } else {
+        SqliteStatement last = db_->prepare("SELECT recorded FROM notebook WHERE id = ?1");
+        last.bind(1, *id);
+        if (last.step())
+            previous = last.text(0);
+    }
+
+    // What the notebook held at its last recording, by key; what it still holds is taken out, and
+    // what is left has left the notebook.
+    QHash<QString, qint64> held;
+    {
+        SqliteStatement query = db_->prepare("SELECT id, name, shop, date, price FROM observation "
+                                             "WHERE notebook = ?1 AND last_seen IS NULL");
+        query.bind(1, *id);
+        while (query.step())
+            held.insert(observationKey(query.text(1), query.text(2), query.text(3), query.integer(4)),
+                        query.integer(0));
+    }
+
+    const QString now = isoTime(seenAt);
+    SqliteStatement add = db_->prepare(
+        "INSERT INTO observation(notebook, name, shop, price, date, first_seen) "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6) "
+        "ON CONFLICT(notebook, name, shop, date, price) DO UPDATE SET last_seen = NULL, corrected = 0");
+    QSet<QString> seen;
+    QSet<QString> newDays; // product, shop and date of the observations new in this recording
+    for (qsizetype p = 0; p < book.productCount(); ++p) {
+        const ProductView product = viewProduct(book, PriceBook::nameLine(p), today);
+        if (product.name.isEmpty())
+            continue;
+        for (const Observation& o : product.observations) {
+            if (!o.price || !o.date)
+                continue;
+            const qint64 yen = wholeYen(*o.price);
+            const QString date = o.date->toString(Qt::ISODate);
+            QString k = observationKey(product.name, o.shop, date, yen);
+            if (seen.contains(k))
+                continue;
+            if (!held.remove(k)) {
+                add.bind(1, *id)
+                    .bind(2, product.name)
+                    .bind(3, o.shop)
+                    .bind(4, yen)
+                    .bind(5, date)
+                    .bind(6, now);
+                add.run();
+                newDays.insert(withoutPrice(k).toString());
+            }
+            seen.insert(std::move(k));
+        }
+    }
+
+    if (!held.isEmpty()) {
+        SqliteStatement leave = db_->prepare("UPDATE observation SET last_seen = ?2 WHERE id = ?1");
+        SqliteStatement correct = db_->prepare("UPDATE observation SET corrected = 1 WHERE id = ?1");
+        for (auto it = held.cbegin(); it != held.cend(); ++it) {
+            leave.bind(1, it.value()).bind(2, previous.isEmpty() ? now : previous);
+            leave.run();
+            // Another price of the same product, shop and date came in as this one went: a mended typo.
+            if (newDays.contains(withoutPrice(it.key()).toString())) {
+                correct.bind(1, it.value());
+                correct.run();
+            }
+        }
+    }
+
+    SqliteStatement mark = db_->prepare("UPDATE notebook SET fingerprint = ?2, recorded = ?3 WHERE id = ?1");
+    mark.bind(1, *id).bind(2, print).bind(3, now);
+    mark.run();
+    transaction.commit();
+    return true;
+}
+
+QList<HistoryObservation> PriceHistory::observations(const QString& notebookPath,
+                                                     const HistoryFilter& filter) {
+    QList<HistoryObservation> found;
+    const std::optional<qint64> id = notebookId(notebookKey(notebookPath));
+    if (!id)
+        return found;
+    // ?4 is a name when names are given; the unique index serves both orders.
+    static constexpr char Where[] =
+        "SELECT name, shop, price, date, corrected FROM observation WHERE notebook = ?1 "
+        "AND (?2 IS NULL OR date >= ?2) AND (?3 IS NULL OR shop = ?3) ";
+    SqliteStatement all =
+        db_->prepare(QByteArray(Where).append("ORDER BY name, shop, date, price").constData());
+    SqliteStatement one =
+        db_->prepare(QByteArray(Where).append("AND name = ?4 ORDER BY shop, date, price").constData());
+    const auto collect = [&](SqliteStatement& query, const std::optional<QString>& name) {
+        query.bind(1, *id);
+        if (filter.since)
+            query.bind(2, filter.since->toString(Qt::ISODate));
+        if (filter.shop)
+            query.bind(3, *filter.shop);
+        if (name)
+            query.bind(4, *name);
+        while (query.step())
+            found.append({query.text(0), query.text(1), query.integer(2),
+                          QDate::fromString(query.text(3), Qt::ISODate), query.integer(4) != 0});
+        query.reset();
+    };
+    if (filter.names.isEmpty())
+        collect(all, std::nullopt);
+    for (const QString& name : filter.names)
+        collect(one, name);
+    return found;
+}
+
+QStringList PriceHistory::productNames(const QString& notebookPath) {
+    QStringList names;
+    const std::optional<qint64> id = notebookId(notebookKey(notebookPath));
+    if (!id)
+        return names;
+    SqliteStatement query =
+        db_->prepare("SELECT DISTINCT name FROM observation WHERE notebook = ?1 ORDER BY name");
+    query.bind(1, *id);
+    while (query.step())
+        names << query.text(0);
+    return names;
+}
+
+QList<DayPrice> PriceHistory::dayPrices(const QString& notebookPath) {
+    QList<DayPrice> prices;
+    const std::optional<qint64> id = notebookId(notebookKey(notebookPath));
+    if (!id)
+        return prices;
+    SqliteStatement query = db_->prepare("SELECT name, date, MIN(price) FROM observation "
+                                         "WHERE notebook = ?1 AND corrected = 0 GROUP BY name, date");
+    query.bind(1, *id);
+    while (query.step())
+        prices.append({query.text(0), QDate::fromString(query.text(1), Qt::ISODate), query.integer(2)});
+    return prices;
+}
+
+qint64 PriceHistory::relink(const QString& oldPath, const QString& newPath) {
+    const QString newKey = notebookKey(newPath);
+    SqliteDatabase::Transaction transaction(*db_);
+    const std::optional<qint64> from = notebookId(notebookKey(oldPath));
+    if (!from)
+        return 0;
+    const std::optional<qint64> to = notebookId(newKey);
+    if (to == from)
+        return 0;
+    SqliteStatement count = db_->prepare("SELECT count(*) FROM observation WHERE notebook = ?1");
+    count.bind(1, *from);
+    count.step();
+    const qint64 carried = count.integer(0);
+    if (!to) {
+        SqliteStatement move = db_->prepare("UPDATE notebook SET path = ?2 WHERE id = ?1");
+        move.bind(1, *from).bind(2, newKey);
+        move.run();
+    } else {
+        // Both paths have a history: one list, each observation once; the next recording of the
+        // notebook says again which of them it holds.
+        for (const char* sql :
+             {"UPDATE OR IGNORE observation SET notebook = ?2 WHERE notebook = ?1",
+              "DELETE FROM observation WHERE notebook = ?1", "DELETE FROM notebook WHERE id = ?1",
+              "UPDATE notebook SET fingerprint = NULL WHERE id = ?2"}) {
+            SqliteStatement step = db_->prepare(sql);
+            step.bind(1, *from).bind(2, *to);
+            step.run();
+        }
+    }
+    transaction.commit();
+    return carried;
+}
