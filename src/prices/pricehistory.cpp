@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -28,17 +29,16 @@ CREATE TABLE notebook(
     recorded TEXT      -- when that recording was made, ISO 8601 UTC
 ) STRICT;
 CREATE TABLE observation(
-    id INTEGER PRIMARY KEY,
     notebook INTEGER NOT NULL REFERENCES notebook(id),
     name TEXT NOT NULL,
     shop TEXT NOT NULL,
-    price INTEGER NOT NULL, -- whole yen
     date TEXT NOT NULL,     -- YYYY-MM-DD
+    price INTEGER NOT NULL, -- whole yen
     first_seen TEXT NOT NULL,
     last_seen TEXT,         -- the last recording that held it; NULL while the notebook holds it
     corrected INTEGER NOT NULL DEFAULT 0,
-    UNIQUE(notebook, name, shop, date, price)
-) STRICT;
+    PRIMARY KEY(notebook, name, shop, date, price)
+) STRICT, WITHOUT ROWID;
 )sql",
 };
 
@@ -87,14 +87,26 @@ qint64 wholeYen(Amount price) {
     return (price >= 0 ? price + half : price - half) / UnitsPerWhole;
 }
 
-// One observation as a key: name, shop, date, price. The unit separator appears in no line of a
-// notebook that matters here, and a collision would only keep one row too few unchanged.
-QString observationKey(const QString& name, const QString& shop, const QString& date, qint64 price) {
-    return name + u'\x1f' + shop + u'\x1f' + date + u'\x1f' + QString::number(price);
+// One observation as a key: name, shop, date, price in UTF-8. The unit separator appears in no
+// line of a notebook that matters here, and a collision would only keep one row too few unchanged.
+QByteArray observationKey(QByteArrayView name, QByteArrayView shop, QByteArrayView date, qint64 price) {
+    QByteArray key;
+    key.reserve(name.size() + shop.size() + date.size() + 24);
+    key.append(name).append('\x1f').append(shop).append('\x1f').append(date).append('\x1f');
+    key.append(QByteArray::number(price));
+    return key;
 }
 // The same without the price: what a corrected price shares with the one that replaced it.
-QStringView withoutPrice(const QString& key) {
-    return QStringView(key).first(key.lastIndexOf(u'\x1f'));
+QByteArrayView withoutPrice(const QByteArray& key) {
+    return QByteArrayView(key).first(key.lastIndexOf('\x1f'));
+}
+
+// "2026-01-05".
+QByteArray isoDate(const QDate& date) {
+    char text[16];
+    const int size =
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return QByteArray(text, size);
 }
 
 // A name beside `path` that no file has: history.sqlite.bad, then .bad.2, .bad.3, ...
@@ -203,61 +215,66 @@ bool PriceHistory::record(const QString& notebookPath, const PriceBook& book, co
     }
 
     // What the notebook held at its last recording, by key; what it still holds is taken out, and
-    // what is left has left the notebook.
-    QHash<QString, qint64> held;
+    // what is left has left the notebook. A notebook recorded for the first time needs no keys.
+    QSet<QByteArray> held;
     {
-        SqliteStatement query = db_->prepare("SELECT id, name, shop, date, price FROM observation "
+        SqliteStatement query = db_->prepare("SELECT name, shop, date, price FROM observation "
                                              "WHERE notebook = ?1 AND last_seen IS NULL");
         query.bind(1, *id);
         while (query.step())
-            held.insert(observationKey(query.text(1), query.text(2), query.text(3), query.integer(4)),
-                        query.integer(0));
+            held.insert(
+                observationKey(query.textBytes(0), query.textBytes(1), query.textBytes(2), query.integer(3)));
     }
+    const bool compare = !held.isEmpty();
 
     const QString now = isoTime(seenAt);
     SqliteStatement add = db_->prepare(
-        "INSERT INTO observation(notebook, name, shop, price, date, first_seen) "
+        "INSERT INTO observation(notebook, name, shop, date, price, first_seen) "
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6) "
         "ON CONFLICT(notebook, name, shop, date, price) DO UPDATE SET last_seen = NULL, corrected = 0");
-    QSet<QString> seen;
-    QSet<QString> newDays; // product, shop and date of the observations new in this recording
+    add.bind(1, *id).bind(6, now);
+    QList<QByteArray> added; // the keys of observations new in this recording, when compared
     for (qsizetype p = 0; p < book.productCount(); ++p) {
         const ProductView product = viewProduct(book, PriceBook::nameLine(p), today);
         if (product.name.isEmpty())
             continue;
+        const QByteArray name = product.name.toUtf8();
+        add.bindText(2, name);
         for (const Observation& o : product.observations) {
             if (!o.price || !o.date)
                 continue;
             const qint64 yen = wholeYen(*o.price);
-            const QString date = o.date->toString(Qt::ISODate);
-            QString k = observationKey(product.name, o.shop, date, yen);
-            if (seen.contains(k))
-                continue;
-            if (!held.remove(k)) {
-                add.bind(1, *id)
-                    .bind(2, product.name)
-                    .bind(3, o.shop)
-                    .bind(4, yen)
-                    .bind(5, date)
-                    .bind(6, now);
-                add.run();
-                newDays.insert(withoutPrice(k).toString());
+            const QByteArray shop = o.shop.toUtf8();
+            const QByteArray date = isoDate(*o.date);
+            if (compare) {
+                QByteArray key = observationKey(name, shop, date, yen);
+                if (held.remove(key))
+                    continue;
+                added.append(std::move(key));
             }
-            seen.insert(std::move(k));
+            // Seen twice in one notebook, an observation meets itself and is left as it is.
+            add.bindText(3, shop).bindText(4, date).bind(5, yen);
+            add.run();
         }
     }
 
     if (!held.isEmpty()) {
-        SqliteStatement leave = db_->prepare("UPDATE observation SET last_seen = ?2 WHERE id = ?1");
-        SqliteStatement correct = db_->prepare("UPDATE observation SET corrected = 1 WHERE id = ?1");
-        for (auto it = held.cbegin(); it != held.cend(); ++it) {
-            leave.bind(1, it.value()).bind(2, previous.isEmpty() ? now : previous);
+        // Another price of the same product, shop and date came in as one went: a mended typo.
+        QSet<QByteArrayView> replacedDays;
+        for (const QByteArray& key : std::as_const(added))
+            replacedDays.insert(withoutPrice(key));
+        SqliteStatement leave = db_->prepare("UPDATE observation SET last_seen = ?6, corrected = ?7 "
+                                             "WHERE notebook = ?1 AND name = ?2 AND shop = ?3 AND date = ?4 "
+                                             "AND price = ?5");
+        leave.bind(1, *id).bind(6, previous.isEmpty() ? now : previous);
+        for (const QByteArray& key : std::as_const(held)) {
+            const QList<QByteArray> parts = key.split('\x1f');
+            leave.bindText(2, parts[0])
+                .bindText(3, parts[1])
+                .bindText(4, parts[2])
+                .bind(5, parts[3].toLongLong());
+            leave.bind(7, qint64(replacedDays.contains(withoutPrice(key)) ? 1 : 0));
             leave.run();
-            // Another price of the same product, shop and date came in as this one went: a mended typo.
-            if (newDays.contains(withoutPrice(it.key()).toString())) {
-                correct.bind(1, it.value());
-                correct.run();
-            }
         }
     }
 

@@ -28,6 +28,11 @@ SqliteStatement& SqliteStatement::bind(int index, const QString& value) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::bindText(int index, QByteArrayView utf8) {
+    db_->check(sqlite3_bind_text(statement_, index, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT));
+    return *this;
+}
+
 SqliteStatement& SqliteStatement::bind(int index, const QByteArray& blob) {
     db_->check(sqlite3_bind_blob(statement_, index, blob.constData(), int(blob.size()), SQLITE_TRANSIENT));
     return *this;
@@ -52,7 +57,6 @@ void SqliteStatement::run() {
 
 void SqliteStatement::reset() {
     sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
 }
 
 qint64 SqliteStatement::integer(int column) const {
@@ -62,6 +66,11 @@ qint64 SqliteStatement::integer(int column) const {
 QString SqliteStatement::text(int column) const {
     const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     return QString::fromUtf8(utf8, sqlite3_column_bytes(statement_, column));
+}
+
+QByteArrayView SqliteStatement::textBytes(int column) const {
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return QByteArrayView(utf8, sqlite3_column_bytes(statement_, column));
 }
 
 QByteArray SqliteStatement::blob(int column) const {
