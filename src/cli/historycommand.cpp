@@ -17,6 +17,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -331,12 +332,24 @@ int HistoryRunner::index(const QStringList& args) {
     return exitcode::Ok;
 }
 
+// What SQLite reports (a locked or read-only database, a full disk) names the history's file.
+int withHistoryErrors(const std::function<int()>& command) {
+    try {
+        return command();
+    } catch (const SqliteError& e) {
+        throw CliFailure(exitcode::Refused,
+                         localized(u"価格の履歴 %1 を読み書きできません（%2）"_s,
+                                   u"cannot read or write the price history %1 (%2)"_s)
+                             .arg(pricehistory::databasePath(pricehistory::folder()), e.message()));
+    }
+}
+
 } // namespace
 
 int runHistoryCommand(const QStringList& args, CliEnvironment& env) {
-    return HistoryRunner(env).history(args);
+    return withHistoryErrors([&] { return HistoryRunner(env).history(args); });
 }
 
 int runIndexCommand(const QStringList& args, CliEnvironment& env) {
-    return HistoryRunner(env).index(args);
+    return withHistoryErrors([&] { return HistoryRunner(env).index(args); });
 }

@@ -87,18 +87,18 @@ qint64 wholeYen(Amount price) {
     return (price >= 0 ? price + half : price - half) / UnitsPerWhole;
 }
 
-// One observation as a key: name, shop, date, price in UTF-8. The unit separator appears in no
-// line of a notebook that matters here, and a collision would only keep one row too few unchanged.
+// One observation as a key: name, shop, date, price in UTF-8, apart by a byte that UTF-8 never
+// holds, so that any name splits back into its parts.
 QByteArray observationKey(QByteArrayView name, QByteArrayView shop, QByteArrayView date, qint64 price) {
     QByteArray key;
     key.reserve(name.size() + shop.size() + date.size() + 24);
-    key.append(name).append('\x1f').append(shop).append('\x1f').append(date).append('\x1f');
+    key.append(name).append('\xff').append(shop).append('\xff').append(date).append('\xff');
     key.append(QByteArray::number(price));
     return key;
 }
 // The same without the price: what a corrected price shares with the one that replaced it.
 QByteArrayView withoutPrice(const QByteArray& key) {
-    return QByteArrayView(key).first(key.lastIndexOf('\x1f'));
+    return QByteArrayView(key).first(key.lastIndexOf('\xff'));
 }
 
 // "2026-01-05".
@@ -268,7 +268,7 @@ bool PriceHistory::record(const QString& notebookPath, const PriceBook& book, co
                                              "AND price = ?5");
         leave.bind(1, *id).bind(6, previous.isEmpty() ? now : previous);
         for (const QByteArray& key : std::as_const(held)) {
-            const QList<QByteArray> parts = key.split('\x1f');
+            const QList<QByteArray> parts = key.split('\xff');
             leave.bindText(2, parts[0])
                 .bindText(3, parts[1])
                 .bindText(4, parts[2])

@@ -261,25 +261,44 @@ TEST(PriceHistory, ObeysTheUsersChoiceAndTheEnvironment) {
 }
 
 TEST(PriceHistory, SetsADamagedFileAsideAndBringsAnOldOneUpToDate) {
-    HistoryUser user;
-    const QString nb = user.notebook(u"nb.txt"_s, {{u"A"_s, {{u"店1"_s, u"100"_s, u"2026/01/05"_s}}}});
-    ASSERT_TRUE(QDir().mkpath(user.data.path() + u"/pricotta"_s));
-    const QByteArray damaged = QByteArray("not a database at all\n").repeated(200);
-    QFile file(user.historyFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(damaged);
-    file.close();
+    // A file that is no database, and a history whose second page was overwritten.
+    for (const bool whole : {true, false}) {
+        HistoryUser user;
+        const QString nb = user.notebook(u"nb.txt"_s, {{u"A"_s, {{u"店1"_s, u"100"_s, u"2026/01/05"_s}}}});
+        ASSERT_TRUE(QDir().mkpath(user.data.path() + u"/pricotta"_s));
+        if (!whole) {
+            ASSERT_EQ(user.run({u"history"_s, nb}).status, 0);
+        }
+        QFile file(user.historyFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        if (!whole)
+            file.seek(4096);
+        file.write(QByteArray("not a database at all\n").repeated(200));
+        file.close();
+        QFile damagedFile(user.historyFile());
+        ASSERT_TRUE(damagedFile.open(QIODevice::ReadOnly));
+        const QByteArray damaged = damagedFile.readAll();
 
-    const ProgramRun first = user.run({u"history"_s, nb});
-    EXPECT_EQ(first.status, 0) << first.err.toStdString();
-    EXPECT_EQ(first.err.count(u"壊れていた"_s), 1) << first.err.toStdString();
-    EXPECT_TRUE(first.err.contains(u"history.sqlite.bad"_s));
-    QFile aside(user.historyFile() + u".bad"_s);
-    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-    EXPECT_EQ(aside.readAll(), damaged);
-    const ProgramRun second = user.run({u"history"_s, nb});
-    EXPECT_FALSE(second.err.contains(u"壊れていた"_s)) << second.err.toStdString();
-    EXPECT_EQ(user.rows(nb), QStringList{u"A 店1 100 2026-01-05"_s});
+        const ProgramRun first = user.run({u"history"_s, nb});
+        EXPECT_EQ(first.status, 0) << first.err.toStdString();
+        EXPECT_EQ(first.err.count(u"壊れていた"_s), 1) << first.err.toStdString();
+        EXPECT_TRUE(first.err.contains(u"history.sqlite.bad"_s));
+        QFile aside(user.historyFile() + u".bad"_s);
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), damaged);
+        const ProgramRun second = user.run({u"history"_s, nb});
+        EXPECT_FALSE(second.err.contains(u"壊れていた"_s)) << second.err.toStdString();
+        EXPECT_EQ(user.rows(nb), QStringList{u"A 店1 100 2026-01-05"_s});
+    }
+
+    // A history that cannot be made: the command says so and which file.
+    HistoryUser blocked;
+    const QString nb = blocked.notebook(u"nb.txt"_s, {{u"A"_s, {{u"店1"_s, u"100"_s, u"2026/01/05"_s}}}});
+    blocked.data.write(u"pricotta"_s, "a file where the folder would be");
+    const ProgramRun refused = blocked.run({u"history"_s, nb});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.contains(u"価格の履歴 "_s + blocked.historyFile() + u" を読み書きできません"_s))
+        << refused.err.toStdString();
 
     // An empty file is a history of version 0: it is given the tables, not set aside.
     HistoryUser fresh;
