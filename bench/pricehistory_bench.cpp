@@ -6,6 +6,7 @@
 #include "notebook/pricebook.h"
 #include "prices/pricehistory.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -69,6 +70,18 @@ void BM_RecordChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordChanged)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Opening a history that holds a notebook of 100,000 products (500,000 prices): the quick check of
+// the whole file that every program pays once.
+void BM_Open(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"history.sqlite"_s);
+    PriceHistory(path).record(u"/notebooks/家計.txt"_s, makeNotebook(int(state.range(0))), Today);
+    for (auto _ : state)
+        PriceHistory history(path);
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(BM_Open)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -26,7 +26,7 @@ CREATE TABLE notebook(
     id INTEGER PRIMARY KEY,
     path TEXT NOT NULL UNIQUE,
     fingerprint BLOB,  -- of the text last recorded: an unchanged notebook is not read again
-    recorded TEXT      -- when that recording was made, ISO 8601 UTC
+    recorded INTEGER   -- when that recording was made, in seconds since 1970 UTC
 ) STRICT;
 CREATE TABLE observation(
     notebook INTEGER NOT NULL REFERENCES notebook(id),
@@ -34,8 +34,8 @@ CREATE TABLE observation(
     shop TEXT NOT NULL,
     date TEXT NOT NULL,     -- YYYY-MM-DD
     price INTEGER NOT NULL, -- whole yen
-    first_seen TEXT NOT NULL,
-    last_seen TEXT,         -- the last recording that held it; NULL while the notebook holds it
+    first_seen INTEGER NOT NULL, -- seconds since 1970 UTC, as recorded
+    last_seen INTEGER,           -- the last recording that held it; NULL while the notebook holds it
     corrected INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY(notebook, name, shop, date, price)
 ) STRICT, WITHOUT ROWID;
@@ -75,10 +75,6 @@ QByteArray fingerprint(const PriceBook& book) {
     QByteArray out(sizeof lane, Qt::Uninitialized);
     std::memcpy(out.data(), lane, sizeof lane);
     return out;
-}
-
-QString isoTime(const QDateTime& time) {
-    return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
 // A price of ten-thousandths of a yen as whole yen, halves away from zero.
@@ -201,7 +197,7 @@ bool PriceHistory::record(const QString& notebookPath, const PriceBook& book, co
 
     SqliteDatabase::Transaction transaction(*db_);
     std::optional<qint64> id = notebookId(key);
-    QString previous;
+    std::optional<qint64> previous;
     if (!id) {
         SqliteStatement add = db_->prepare("INSERT INTO notebook(path) VALUES(?1) RETURNING id");
         add.bind(1, key);
@@ -210,8 +206,8 @@ bool PriceHistory::record(const QString& notebookPath, const PriceBook& book, co
     } else {
         SqliteStatement last = db_->prepare("SELECT recorded FROM notebook WHERE id = ?1");
         last.bind(1, *id);
-        if (last.step())
-            previous = last.text(0);
+        if (last.step() && !last.isNull(0))
+            previous = last.integer(0);
     }
 
     // What the notebook held at its last recording, by key; what it still holds is taken out, and
@@ -227,7 +223,7 @@ bool PriceHistory::record(const QString& notebookPath, const PriceBook& book, co
     }
     const bool compare = !held.isEmpty();
 
-    const QString now = isoTime(seenAt);
+    const qint64 now = seenAt.toSecsSinceEpoch();
     SqliteStatement add = db_->prepare(
         "INSERT INTO observation(notebook, name, shop, date, price, first_seen) "
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6) "
@@ -266,7 +262,7 @@ bool PriceHistory::record(const QString& notebookPath, const PriceBook& book, co
         SqliteStatement leave = db_->prepare("UPDATE observation SET last_seen = ?6, corrected = ?7 "
                                              "WHERE notebook = ?1 AND name = ?2 AND shop = ?3 AND date = ?4 "
                                              "AND price = ?5");
-        leave.bind(1, *id).bind(6, previous.isEmpty() ? now : previous);
+        leave.bind(1, *id).bind(6, previous.value_or(now));
         for (const QByteArray& key : std::as_const(held)) {
             const QList<QByteArray> parts = key.split('\xff');
             leave.bindText(2, parts[0])
