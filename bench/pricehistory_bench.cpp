@@ -1,14 +1,17 @@
 // Recording a notebook into the price history: a new notebook of 10,000 and 100,000 products
 // (goals 0.2 s and 2 s), the same notebook again unchanged (goal 20 ms: a fingerprint check), and
-// after every tenth product gained a price. Wall time of the recording alone, the notebook already
-// read; the history's file in a temporary folder.
-// Run: build/pricotta_history_bench
+// after every tenth product gained a price. Opening a history, and the queries on ten years of it. Wall time
+// of the recording alone, the notebook already read; the history's file in a temporary folder. Run:
+// build/pricotta_history_bench
 #include "notebook/pricebook.h"
 #include "prices/pricehistory.h"
+#include "prices/priceindex.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +85,63 @@ void BM_Open(benchmark::State& state) {
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
 }
 BENCHMARK(BM_Open)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ten years of weekly saves of a notebook of 2,000 products, each week a new price of every
+// product in its newest slot: 1,040,000 prices. Goals: one product's history within 20 ms, the
+// index by month within a second, the file within 100 MB.
+struct TenYears {
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"history.sqlite"_s);
+    std::optional<PriceHistory> history;
+
+    TenYears() {
+        constexpr int Products = 2000;
+        constexpr int Weeks = 520;
+        const QDate start(2016, 1, 4);
+        history.emplace(path);
+        for (int week = 0; week < Weeks; ++week) {
+            QStringList lines{u"zorvandata"_s};
+            for (int i = 0; i < Products; ++i) {
+                lines << u"商品%1 牛乳"_s.arg(i) << QString::number(180 + i % 40);
+                for (int j = 1; j <= 5; ++j) {
+                    const int seen = std::max(0, week - 5 + j);
+                    lines << u"スーパー%1店"_s.arg((i + seen) % 9)
+                          << QString::number(150 + (i + seen * 7) % 60)
+                          << start.addDays(7 * seen).toString(u"yyyy/MM/dd"_s);
+                }
+                lines << QString();
+            }
+            PriceBook book;
+            book.assign(lines);
+            history->record(u"/notebooks/家計.txt"_s, book, Today,
+                            QDateTime(start.addDays(7 * week), QTime(20, 0)));
+        }
+    }
+};
+
+TenYears& tenYears() {
+    static TenYears history;
+    return history;
+}
+
+void BM_HistoryOfOneProduct(benchmark::State& state) {
+    TenYears& years = tenYears();
+    qsizetype prices = 0;
+    for (auto _ : state)
+        prices = years.history->observations(u"/notebooks/家計.txt"_s, {{u"商品1000 牛乳"_s}, {}, {}}).size();
+    state.counters["prices"] = double(prices);
+    state.counters["file_MB"] = double(QFileInfo(years.path).size()) / 1e6;
+}
+BENCHMARK(BM_HistoryOfOneProduct)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_IndexByMonth(benchmark::State& state) {
+    TenYears& years = tenYears();
+    qsizetype periods = 0;
+    for (auto _ : state)
+        periods = priceIndex(years.history->dayPrices(u"/notebooks/家計.txt"_s), IndexPeriod::Month).size();
+    state.counters["periods"] = double(periods);
+}
+BENCHMARK(BM_IndexByMonth)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

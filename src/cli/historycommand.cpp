@@ -204,11 +204,10 @@ int HistoryRunner::show(const Arguments& a) {
     HistoryFilter filter{a.positional.mid(1), sinceOption(a), a.value(u"--shop"_s)};
     const LoadedNotebook nb = load(a.positional.first());
     recordCurrent(nb);
-    const QStringList known = store().productNames(nb.path);
     for (const QString& name : std::as_const(filter.names)) {
-        if (known.contains(name))
+        if (store().holdsProduct(nb.path, name))
             continue;
-        const QStringList close = closestNames(name, known);
+        const QStringList close = closestNames(name, store().productNames(nb.path));
         throw CliFailure(
             exitcode::Refused,
             localized(u"%1 の価格は %2 の履歴にありません"_s, u"the history of %2 holds no price of %1"_s)

@@ -328,16 +328,39 @@ QStringList PriceHistory::productNames(const QString& notebookPath) {
     return names;
 }
 
+bool PriceHistory::holdsProduct(const QString& notebookPath, const QString& name) {
+    const std::optional<qint64> id = notebookId(notebookKey(notebookPath));
+    if (!id)
+        return false;
+    SqliteStatement query =
+        db_->prepare("SELECT 1 FROM observation WHERE notebook = ?1 AND name = ?2 LIMIT 1");
+    query.bind(1, *id).bind(2, name);
+    return query.step();
+}
+
 QList<DayPrice> PriceHistory::dayPrices(const QString& notebookPath) {
     QList<DayPrice> prices;
     const std::optional<qint64> id = notebookId(notebookKey(notebookPath));
     if (!id)
         return prices;
-    SqliteStatement query = db_->prepare("SELECT name, date, MIN(price) FROM observation "
-                                         "WHERE notebook = ?1 AND corrected = 0 GROUP BY name, date");
+    // In the table's own order, so that nothing is sorted and a product's name is made once.
+    SqliteStatement query = db_->prepare(
+        "SELECT name, date, price FROM observation WHERE notebook = ?1 AND corrected = 0 ORDER BY name");
     query.bind(1, *id);
-    while (query.step())
-        prices.append({query.text(0), QDate::fromString(query.text(1), Qt::ISODate), query.integer(2)});
+    QByteArray lastName;
+    QString name;
+    while (query.step()) {
+        if (const QByteArrayView bytes = query.textBytes(0); bytes != lastName) {
+            lastName = bytes.toByteArray();
+            name = QString::fromUtf8(bytes);
+        }
+        const QByteArrayView date = query.textBytes(1); // YYYY-MM-DD
+        if (date.size() != 10)
+            continue;
+        prices.append({name,
+                       QDate(date.first(4).toInt(), date.sliced(5, 2).toInt(), date.sliced(8, 2).toInt()),
+                       query.integer(2)});
+    }
     return prices;
 }
 

@@ -31,7 +31,7 @@ struct HistoryFilter {
     std::optional<QString> shop;
 };
 
-// The lowest price seen of a product on a day, corrected prices left out: what the index rests on.
+// A price seen of a product on a day: what the index rests on.
 struct DayPrice {
     QString name;
     QDate date;
@@ -58,6 +58,8 @@ class PriceHistory {
     QList<HistoryObservation> observations(const QString& notebookPath, const HistoryFilter& filter);
     // The names of the products the history holds for the notebook.
     QStringList productNames(const QString& notebookPath);
+    bool holdsProduct(const QString& notebookPath, const QString& name);
+    // Every price kept for the notebook but the corrected ones, by product.
     QList<DayPrice> dayPrices(const QString& notebookPath);
 
     // Carries the history of a notebook moved from `oldPath` to `newPath`; the number of

@@ -44,17 +44,30 @@ QString periodName(int number, IndexPeriod by) {
 } // namespace
 
 QList<IndexPoint> priceIndex(const QList<DayPrice>& prices, IndexPeriod by) {
-    // The bottom price of each product in each period.
+    // The bottom price of each product in each period. A product's prices come together from the
+    // history: they are brought to one a period before its name is looked up.
     QMap<int, QHash<QString, qint64>> bottom;
-    for (const DayPrice& p : prices) {
-        if (p.price <= 0 || !p.date.isValid())
-            continue;
-        QHash<QString, qint64>& period = bottom[periodNumber(p.date, by)];
-        const auto it = period.find(p.name);
-        if (it == period.end())
-            period.insert(p.name, p.price);
-        else if (p.price < *it)
-            *it = p.price;
+    for (qsizetype i = 0; i < prices.size();) {
+        const QString& name = prices[i].name;
+        QMap<int, qint64> own;
+        for (; i < prices.size() && prices[i].name == name; ++i) {
+            const DayPrice& p = prices[i];
+            if (p.price <= 0 || !p.date.isValid())
+                continue;
+            const auto it = own.find(periodNumber(p.date, by));
+            if (it == own.end())
+                own.insert(periodNumber(p.date, by), p.price);
+            else if (p.price < *it)
+                *it = p.price;
+        }
+        for (auto it = own.cbegin(); it != own.cend(); ++it) {
+            QHash<QString, qint64>& period = bottom[it.key()];
+            const auto found = period.find(name);
+            if (found == period.end())
+                period.insert(name, it.value());
+            else if (it.value() < *found)
+                *found = it.value();
+        }
     }
     QList<IndexPoint> points;
     if (bottom.isEmpty())
