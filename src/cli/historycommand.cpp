@@ -167,7 +167,12 @@ class HistoryRunner {
                 exitcode::Refused,
                 cannotOpen(inputName(path), localized(u"価格の履歴にはノートのファイルを指定します"_s,
                                                       u"the price history takes a notebook file"_s)));
-        return loadNotebook(path, env_.today, NotebookUse::Read);
+        LoadedNotebook nb = loadNotebook(path, env_.today, NotebookUse::Read);
+        // Records left out of the notebook are said, the first hundred of them.
+        constexpr qsizetype MaxWarnings = 100;
+        for (const QString& w : nb.warnings.first(std::min(nb.warnings.size(), MaxWarnings)))
+            printErr(localized(u"警告: "_s, u"warning: "_s) + w);
+        return nb;
     }
     // Records what the notebook holds now, unless the user switched the history off.
     void recordCurrent(const LoadedNotebook& nb) {

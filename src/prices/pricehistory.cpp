@@ -152,6 +152,10 @@ void PriceHistory::open(const QString& path) {
 }
 
 void PriceHistory::upgrade() {
+    if (db_->integer("PRAGMA user_version") == PriceHistorySchemaVersion)
+        return;
+    SqliteDatabase::Transaction transaction(*db_);
+    // Read again under the write lock: another program may have just brought the file up.
     const qint64 version = db_->integer("PRAGMA user_version");
     if (version == PriceHistorySchemaVersion)
         return;
@@ -160,7 +164,6 @@ void PriceHistory::upgrade() {
             localized(u"価格の履歴はこのプログラムより新しい版で作られています（形式 %1）"_s,
                       u"the price history was made by a newer version of the program (schema %1)"_s)
                 .arg(version));
-    SqliteDatabase::Transaction transaction(*db_);
     for (qint64 step = version; step < PriceHistorySchemaVersion; ++step)
         db_->execute(SchemaSteps[step]);
     db_->execute(

@@ -341,3 +341,28 @@ TEST(PriceHistory, RefusesWhatItCannotUse) {
         EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
     }
 }
+
+TEST(PriceHistory, TwoProgramsRecordingAtOnceLoseNothing) {
+    HistoryUser user;
+    QList<QString> notebooks;
+    for (int i = 0; i < 4; ++i)
+        notebooks << user.notebook(u"nb%1.txt"_s.arg(i),
+                                   {{u"A%1"_s.arg(i), {{u"店1"_s, u"100"_s, u"2026/01/05"_s}}}});
+    QProcessEnvironment env = programEnvironment(JapaneseLocale);
+    env.remove(u"PRICOTTA_HISTORY"_s);
+    env.insert(u"XDG_DATA_HOME"_s, user.data.path());
+    QList<QProcess*> programs;
+    for (const QString& nb : notebooks) {
+        auto* p = new QProcess;
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral(PRICOTTA_CLI_PROGRAM), {u"history"_s, nb});
+        programs << p;
+    }
+    for (QProcess* p : programs) {
+        EXPECT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        delete p;
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(user.rows(notebooks[i]), QStringList{u"A%1 店1 100 2026-01-05"_s.arg(i)});
+}
