@@ -366,3 +366,38 @@ TEST(PriceHistory, TwoProgramsRecordingAtOnceLoseNothing) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(user.rows(notebooks[i]), QStringList{u"A%1 店1 100 2026-01-05"_s.arg(i)});
 }
+
+TEST(PriceHistory, AKilledRecordingLeavesTheHistoryWholeOrAsItWas) {
+    const QString shell = QStandardPaths::findExecutable(u"sqlite3"_s);
+    if (shell.isEmpty())
+        GTEST_SKIP() << "the sqlite3 shell is not installed";
+    HistoryUser user;
+    constexpr int Products = 20000;
+    QList<QPair<QString, QList<Seen>>> products;
+    for (int i = 0; i < Products; ++i)
+        products.append({u"商品%1"_s.arg(i), {{u"店1"_s, QString::number(100 + i % 50), u"2026/01/05"_s}}});
+    const QString nb = user.notebook(u"nb.txt"_s, products);
+    QProcessEnvironment env = programEnvironment(JapaneseLocale);
+    env.remove(u"PRICOTTA_HISTORY"_s);
+    env.insert(u"XDG_DATA_HOME"_s, user.data.path());
+    for (const int delay : {50, 150, 300, 600}) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PRICOTTA_CLI_PROGRAM), {u"history"_s, nb});
+        ASSERT_TRUE(p.waitForStarted());
+        p.waitForFinished(delay);
+        p.kill();
+        p.waitForFinished();
+        if (!QFileInfo::exists(user.historyFile()))
+            continue;
+        const std::optional<QString> count =
+            sqliteShell(user.historyFile(), u"SELECT count(*) FROM observation"_s);
+        ASSERT_TRUE(count);
+        EXPECT_TRUE(*count == u"0"_s || *count == QString::number(Products) || count->isEmpty())
+            << "after " << delay << " ms: " << count->toStdString();
+        EXPECT_EQ(sqliteShell(user.historyFile(), u"PRAGMA quick_check"_s).value_or(u"ok"_s), u"ok"_s);
+        QFile::remove(user.historyFile()); // the next kill starts from nothing again
+        QFile::remove(user.historyFile() + u"-wal"_s);
+        QFile::remove(user.historyFile() + u"-shm"_s);
+    }
+}
