@@ -290,7 +290,7 @@ QList<HistoryObservation> PriceHistory::observations(const QString& notebookPath
     const std::optional<qint64> id = notebookId(notebookKey(notebookPath));
     if (!id)
         return found;
-    // ?4 is a name when names are given; the unique index serves both orders.
+    // ?4 is a name when names are given; the primary key serves both orders.
     static constexpr char Where[] =
         "SELECT name, shop, price, date, corrected FROM observation WHERE notebook = ?1 "
         "AND (?2 IS NULL OR date >= ?2) AND (?3 IS NULL OR shop = ?3) ";
