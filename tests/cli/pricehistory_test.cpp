@@ -401,3 +401,18 @@ TEST(PriceHistory, AKilledRecordingLeavesTheHistoryWholeOrAsItWas) {
         QFile::remove(user.historyFile() + u"-shm"_s);
     }
 }
+
+TEST(PriceHistory, IndexTableSaysTheYearsChangeAndAnIndexCarriedOver) {
+    HistoryUser user;
+    const QString nb = user.notebook(
+        u"nb.txt"_s,
+        {{u"A"_s, {{u"店1"_s, u"100"_s, u"2025/01/05"_s}, {u"店1"_s, u"120"_s, u"2026/01/05"_s}}}});
+    const ProgramRun text = user.run({u"index"_s, nb});
+    ASSERT_EQ(text.status, 0) << text.err.toStdString();
+    EXPECT_TRUE(
+        text.out.contains(u"2025-02  100.0       0          前の期間と共通の商品がなく、指数を引き継ぎ\n"_s))
+        << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(u"2026-01  120.0       1  +20.0%\n"_s)) << text.out.toStdString();
+    const ProgramRun csv = user.run({u"index"_s, nb, u"--by"_s, u"year"_s, u"--format"_s, u"csv"_s});
+    EXPECT_EQ(csv.out, u"期間,指数,商品数,前年比,備考\r\n2025,100.0,1,,\r\n2026,120.0,1,+20.0%,\r\n"_s);
+}
