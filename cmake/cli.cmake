@@ -2,7 +2,9 @@
 # of the desktop entry on it, their tests, the benchmark and what gets installed.
 
 # Cheapest, stale, plan, report, the tables and formats: QtCore only, on the notebook layer.
-pricotta_library(pricotta_prices FOLDERS prices LINKS pricotta_notebook)
+# The price history is an SQLite database of the user's.
+find_package(SQLite3 REQUIRED)
+pricotta_library(pricotta_prices FOLDERS prices LINKS pricotta_notebook SQLite::SQLite3)
 
 # pricotta-cli: the command line (arguments, help, streams, import, export and merge).
 pricotta_library(pricotta_cli_lib FOLDERS cli LINKS pricotta_prices)
@@ -33,8 +35,9 @@ target_compile_definitions(cli_tests PRIVATE
   PRICOTTA_WINDOW_PROGRAM="$<TARGET_FILE:pricotta>"
   PRICOTTA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 add_dependencies(cli_tests pricotta-cli pricotta)
+# No test writes into the price history of the person running them.
 gtest_discover_tests(cli_tests DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;PRICOTTA_HISTORY=off")
 
 file(GLOB PRICOTTA_COMPANION_TESTS CONFIGURE_DEPENDS tests/companion/*.cpp)
 add_executable(companion_tests ${PRICOTTA_COMPANION_TESTS} tests/support/testfiles.cpp tests/support/testfiles.h
@@ -44,7 +47,7 @@ target_link_libraries(companion_tests PRIVATE pricotta_companion Qt6::Test GTest
 target_compile_definitions(companion_tests PRIVATE PRICOTTA_CLI_PROGRAM="$<TARGET_FILE:pricotta-cli>")
 add_dependencies(companion_tests pricotta-cli)
 gtest_discover_tests(companion_tests DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;PRICOTTA_HISTORY=off")
 # Where the window opens on a screen of 1600 x 1000 pixels at a scale factor of 2.
 add_test(NAME companion_placement_at_scale_2 COMMAND companion_tests --gtest_filter=CompanionPlacement.*
   -platform offscreen:configfile=${PRICOTTA_SCALED_SCREEN})
@@ -53,6 +56,8 @@ set_tests_properties(companion_placement_at_scale_2 PROPERTIES ENVIRONMENT "QT_S
 if(PRICOTTA_BENCH)
   add_executable(pricotta_cli_bench bench/cli_bench.cpp)
   target_link_libraries(pricotta_cli_bench PRIVATE pricotta_cli_lib benchmark::benchmark)
+  add_executable(pricotta_history_bench bench/pricehistory_bench.cpp)
+  target_link_libraries(pricotta_history_bench PRIVATE pricotta_prices benchmark::benchmark)
 endif()
 
 include(GNUInstallDirs)

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev
           fonts-ipafont-gothic xvfb xauth xdotool imagemagick desktop-file-utils appstream xdg-utils
-          shared-mime-info libglib2.0-bin procps
+          shared-mime-info libglib2.0-bin procps libsqlite3-dev
           dpkg-dev file clang libfuzzer-14-dev chromium libxcb1-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

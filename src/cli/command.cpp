@@ -3,6 +3,7 @@
 #include "cli/clierror.h"
 #include "cli/exporter.h"
 #include "cli/helptext.h"
+#include "cli/historycommand.h"
 #include "cli/importer.h"
 #include "cli/merge.h"
 #include "cli/streaminput.h"
@@ -337,6 +338,8 @@ class Runner {
     int staleCommand(const QStringList& args);
     int reportCommand(const QStringList& args);
     int planCommand(const QStringList& args);
+    int historyCommand(const QStringList& args) { return runHistoryCommand(args, env_); }
+    int indexCommand(const QStringList& args) { return runIndexCommand(args, env_); }
 
     CliEnvironment& env_;
 
@@ -349,7 +352,8 @@ class Runner {
         {u"export", &Runner::exportCommand}, {u"import", &Runner::importCommand},
         {u"merge", &Runner::mergeCommand},   {u"cheapest", &Runner::cheapestCommand},
         {u"stale", &Runner::staleCommand},   {u"report", &Runner::reportCommand},
-        {u"plan", &Runner::planCommand},
+        {u"plan", &Runner::planCommand},     {u"history", &Runner::historyCommand},
+        {u"index", &Runner::indexCommand},
     };
     static QStringList commandNames() {
         QStringList names;

@@ -90,6 +90,30 @@ Pricotta のノート（1 行目が zorvandata のテキストファイル）を
       どの出力にも「ノートにない品」として書いて、残りで計画を立てて終了コード 1 で
       終わります。html は持ち歩く買い物リストです。
 
+  history ノート [商品名…] [--since 日付] [--shop 店名] [--format text|csv|json]
+      価格の履歴: ノートがこれまでに持っていた価格（商品名・店名・時価・記録日）を、
+      商品ごと・店ごとに古い順に並べます。初めにノートの今の内容を記録します。
+      履歴はユーザーごとに一つ（$XDG_DATA_HOME/pricotta/history.sqlite、既定は
+      ~/.local/share/pricotta/）で、ノートはフルパスで区別します。同じ商品・店・
+      記録日の価格がノートで書き換えられたときは、前の価格を「訂正」として残します。
+      --since は「2026-01-31」の形の日付から後、--shop はその店だけ。JSON は
+      {"name", "shop", "price", "date", "corrected"} の配列です。
+  history off | on
+      価格の履歴を止めます・再開します（記録済みの価格は残ります）。環境変数
+      PRICOTTA_HISTORY=off で起動したプログラムは履歴を一切使いません。
+  history import ノート 古い写し…
+      ノートの古い写しやバックアップを、ファイルの更新日時の古い順に、ノートの履歴に
+      取り込みます。
+  history relink 元のパス 新しいパス
+      ほかのプログラムで移したノートの履歴を新しいパスに移します。
+
+  index ノート [--by month|quarter|year] [--format text|csv|json]
+      家計の物価指数: 期間（月・四半期・年）ごとの各商品の最安値から、前の期間と共通の
+      商品の価格比の幾何平均で指数を進めます（連鎖ジェボンズ指数、最初の期間が 100.0）。
+      期間ごとに、もとにした商品の数と前年同期比を示します。前の期間と共通の商品が
+      ない期間は指数を引き継ぎ、そう示します。訂正された価格は使いません。JSON は
+      {"period", "index", "products"} の配列で、期間は 2026-01、2026-Q1、2026 の形です。
+
 まとめ方（import、import --into、merge）:
   1 商品の記録は %1 件までです。同じ記録（店名・時価・記録日がすべて同じ）は 1 件に
   します。加わる記録があれば、両方の記録を記録日の順に並べ、新しいものから %1 件を残し、
@@ -204,6 +228,31 @@ Commands:
       product of the notebook is written to standard error with the closest names and listed
       in every output under ノートにない品; the rest is planned and the command ends with
       status 1. html is a shopping list to carry.
+
+  history NOTEBOOK [NAME...] [--since DATE] [--shop SHOP] [--format text|csv|json]
+      The price history: every price (name, shop, price, date) the notebook ever held, by
+      product and shop, oldest first. The notebook's present content is recorded first.
+      There is one history per user ($XDG_DATA_HOME/pricotta/history.sqlite, by default in
+      ~/.local/share/pricotta/); notebooks are known by their full path. A price of the
+      same product, shop and date that was changed in the notebook is kept as corrected.
+      --since keeps the prices from a date such as 2026-01-31 on, --shop those of one shop.
+      JSON is a list of {"name", "shop", "price", "date", "corrected"}.
+  history off | on
+      Switches the price history off or on again (the prices recorded are kept). A program
+      started with PRICOTTA_HISTORY=off does not use the history at all.
+  history import NOTEBOOK OLDCOPY...
+      Reads old copies or backups of the notebook into its history, the oldest file first.
+  history relink OLD NEW
+      Carries the history of a notebook moved by another program to its new path.
+
+  index NOTEBOOK [--by month|quarter|year] [--format text|csv|json]
+      The household's price index: a product's price in a period (month, quarter or year) is
+      the lowest one seen in it, and the index moves by the geometric mean of the price
+      ratios of the products priced in both a period and the one before (a chained Jevons
+      index, 100.0 in the first period). Each period shows how many products it rests on
+      and the change over a year. A period sharing no product with the one before carries
+      the index over and says so. Corrected prices are left out. JSON is a list of
+      {"period", "index", "products"}, periods as 2026-01, 2026-Q1 or 2026.
 
 Merging (import, import --into, merge):
   A product holds at most %1 prices. Equal prices (same shop, price and date) are kept
