@@ -1,5 +1,7 @@
 #include "cli/command.h"
 
+#include "cli/arguments.h"
+
 #include "cli/clierror.h"
 #include "cli/exporter.h"
 #include "cli/helptext.h"
@@ -41,69 +43,6 @@ namespace {
 constexpr int MaxStaleMonths = 1200;
 constexpr int MaxPlanShops = 1000;
 
-// "。もしかして: a、b" when some candidates are close, else nothing.
-QString guessed(const QString& wanted, const QStringList& candidates) {
-    const QStringList close = closestNames(wanted, candidates);
-    return close.isEmpty() ? QString() : localized(u"。"_s, u". "_s) + didYouMean(close);
-}
-
-// The arguments of one command: positionals, and options given once each.
-struct Arguments {
-    QStringList positional;
-    QHash<QString, QString> values; // by option name, e.g. "-o", "--format"
-    QStringList flags;              // e.g. "--open"
-
-    std::optional<QString> value(const QString& name) const {
-        const auto it = values.constFind(name);
-        return it == values.cend() ? std::nullopt : std::optional<QString>(*it);
-    }
-};
-
-Arguments parseArguments(const QString& command, const QStringList& args, const QStringList& valueOptions,
-                         const QStringList& flagOptions, qsizetype positionals) {
-    Arguments parsed;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args[i];
-        if (optionsEnded || !arg.startsWith(u'-') || arg == u"-"_s) {
-            parsed.positional << arg;
-            continue;
-        }
-        if (arg == u"--"_s) {
-            optionsEnded = true;
-            continue;
-        }
-        std::optional<QString> inlineValue;
-        if (const qsizetype eq = arg.indexOf(u'='); arg.startsWith(u"--"_s) && eq > 0) {
-            inlineValue = arg.mid(eq + 1);
-            arg.truncate(eq);
-        }
-        if (valueOptions.contains(arg)) {
-            if (parsed.values.contains(arg))
-                usageError(localized(u"%1 が二度指定されています"_s, u"%1 is given twice"_s).arg(arg));
-            if (!inlineValue) {
-                if (i + 1 >= args.size())
-                    usageError(
-                        localized(u"%1 のあとに値が必要です"_s, u"%1 needs a value after it"_s).arg(arg));
-                inlineValue = args[++i];
-            }
-            parsed.values.insert(arg, *inlineValue);
-        } else if (flagOptions.contains(arg) && !inlineValue) {
-            parsed.flags << arg;
-        } else {
-            usageError(localized(u"%1 に %2 というオプションはありません"_s, u"%1 has no option %2"_s)
-                           .arg(command, shortened(arg)) +
-                       guessed(arg, valueOptions + flagOptions));
-        }
-    }
-    if (parsed.positional.size() != positionals)
-        usageError(
-            localized(u"%1 には %2 個のファイルを指定します（%3 個あります）"_s,
-                      u"%1 takes %2 file name(s) (%3 given)"_s)
-                .arg(command, QString::number(positionals), QString::number(parsed.positional.size())));
-    return parsed;
-}
-
 bool sameFile(const QString& a, const QString& b) {
     if (isStandardStream(a) || isStandardStream(b))
         return false;
@@ -112,17 +51,6 @@ bool sameFile(const QString& a, const QString& b) {
     if (x.exists() && y.exists())
         return x.canonicalFilePath() == y.canonicalFilePath();
     return x.absoluteFilePath() == y.absoluteFilePath();
-}
-
-// The format --format names (text when not given); a usage error for another value.
-OutputFormat outputFormat(const std::optional<QString>& value) {
-    if (!value || *value == u"text"_s)
-        return OutputFormat::Text;
-    if (*value == u"csv"_s)
-        return OutputFormat::Csv;
-    if (*value == u"json"_s)
-        return OutputFormat::Json;
-    badOptionValue(u"--format"_s, u"text か csv か json "_s, u"text, csv or json"_s, *value);
 }
 
 bool isNotebook(const QString& path) {

@@ -1,9 +1,12 @@
 #include "cli/historycommand.h"
 
+#include "cli/arguments.h"
+
 #include "cli/clierror.h"
 #include "cli/streaminput.h"
 #include "cli/suggest.h"
 #include "core/amount.h"
+#include "core/dates.h"
 #include "core/language.h"
 #include "prices/datamessages.h"
 #include "prices/notebookinput.h"
@@ -23,63 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The arguments of one command: positionals in order, and options given once each with a value.
-struct Arguments {
-    QStringList positional;
-    QHash<QString, QString> values;
-
-    std::optional<QString> value(const QString& name) const {
-        const auto it = values.constFind(name);
-        return it == values.cend() ? std::nullopt : std::optional<QString>(*it);
-    }
-};
-
-Arguments parseArguments(const QString& command, const QStringList& args, const QStringList& valueOptions) {
-    Arguments parsed;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args[i];
-        if (optionsEnded || !arg.startsWith(u'-') || arg == u"-"_s) {
-            parsed.positional << arg;
-            continue;
-        }
-        if (arg == u"--"_s) {
-            optionsEnded = true;
-            continue;
-        }
-        std::optional<QString> inlineValue;
-        if (const qsizetype eq = arg.indexOf(u'='); arg.startsWith(u"--"_s) && eq > 0) {
-            inlineValue = arg.mid(eq + 1);
-            arg.truncate(eq);
-        }
-        if (!valueOptions.contains(arg)) {
-            const QStringList close = closestNames(arg, valueOptions);
-            usageError(localized(u"%1 に %2 というオプションはありません"_s, u"%1 has no option %2"_s)
-                           .arg(command, shortened(arg)) +
-                       (close.isEmpty() ? QString() : localized(u"。"_s, u". "_s) + didYouMean(close)));
-        }
-        if (parsed.values.contains(arg))
-            usageError(localized(u"%1 が二度指定されています"_s, u"%1 is given twice"_s).arg(arg));
-        if (!inlineValue) {
-            if (i + 1 >= args.size())
-                usageError(localized(u"%1 のあとに値が必要です"_s, u"%1 needs a value after it"_s).arg(arg));
-            inlineValue = args[++i];
-        }
-        parsed.values.insert(arg, *inlineValue);
-    }
-    return parsed;
-}
-
-OutputFormat outputFormat(const std::optional<QString>& value) {
-    if (!value || *value == u"text"_s)
-        return OutputFormat::Text;
-    if (*value == u"csv"_s)
-        return OutputFormat::Csv;
-    if (*value == u"json"_s)
-        return OutputFormat::Json;
-    badOptionValue(u"--format"_s, u"text か csv か json "_s, u"text, csv or json"_s, *value);
-}
 
 // --since takes "2026-01-31" or "2026/01/31".
 std::optional<QDate> sinceOption(const Arguments& a) {
@@ -103,16 +49,6 @@ IndexPeriod periodOption(const Arguments& a) {
     if (by == u"year"_s)
         return IndexPeriod::Year;
     badOptionValue(u"--by"_s, u"month か quarter か year "_s, u"month, quarter or year"_s, by);
-}
-
-void requirePositionals(const QString& command, const Arguments& a, qsizetype least, qsizetype most) {
-    const qsizetype given = a.positional.size();
-    if (given >= least && given <= most)
-        return;
-    const QString wanted = least == most ? QString::number(least) : QString::number(least) + u'+';
-    usageError(localized(u"%1 には %2 個のファイルを指定します（%3 個あります）"_s,
-                         u"%1 takes %2 file name(s) (%3 given)"_s)
-                   .arg(command, wanted, QString::number(given)));
 }
 
 void refuseOptions(const QString& command, const Arguments& a) {
@@ -192,7 +128,8 @@ class HistoryRunner {
 };
 
 int HistoryRunner::history(const QStringList& args) {
-    const Arguments a = parseArguments(u"history"_s, args, {u"--since"_s, u"--shop"_s, u"--format"_s});
+    const Arguments a =
+        parseArguments(u"history"_s, args, {u"--since"_s, u"--shop"_s, u"--format"_s}, {}, 1, AnyNumber);
     const QString first = a.positional.value(0);
     if (first == u"off"_s || first == u"on"_s)
         return switchHistory(a, first == u"on"_s);
@@ -200,7 +137,6 @@ int HistoryRunner::history(const QStringList& args) {
         return importCopies(a);
     if (first == u"relink"_s)
         return relink(a);
-    requirePositionals(u"history"_s, a, 1, std::numeric_limits<qsizetype>::max());
     return show(a);
 }
 
@@ -225,11 +161,14 @@ int HistoryRunner::show(const Arguments& a) {
         {u"時価"_s, true, CellKind::Amount, u"price"_s},    {u"記録日"_s, true, CellKind::Date, u"date"_s},
         {u"訂正"_s, false, CellKind::Flag, u"corrected"_s},
     };
-    QList<QStringList> rows;
-    for (const HistoryObservation& o : store().observations(nb.path, filter))
-        rows.append({o.name, o.shop, formatDisplay(o.price * UnitsPerWhole), o.date.toString(u"yyyy/MM/dd"_s),
-                     o.corrected ? u"訂正"_s : QString()});
-    out(formatOutput(format, columns, rows, env_.terminalColumns));
+    const QList<HistoryObservation> observations = store().observations(nb.path, filter);
+    const TableData table{columns, observations.size(), [&](qsizetype r) {
+                              const HistoryObservation& o = observations[r];
+                              return QStringList{o.name, o.shop, formatDisplay(o.price * UnitsPerWhole),
+                                                 formatStoredDate(o.date),
+                                                 o.corrected ? u"訂正"_s : QString()};
+                          }};
+    writeOutput(format, table, env_.terminalColumns, [this](QByteArrayView bytes) { out(bytes); });
     return exitcode::Ok;
 }
 
@@ -246,7 +185,7 @@ int HistoryRunner::switchHistory(const Arguments& a, bool on) {
 
 int HistoryRunner::importCopies(const Arguments& a) {
     refuseOptions(u"history import"_s, a);
-    requirePositionals(u"history import"_s, a, 3, std::numeric_limits<qsizetype>::max());
+    requirePositionals(u"history import"_s, a, 3, AnyNumber);
     if (!pricehistory::isSwitchedOn(folder_))
         throw CliFailure(
             exitcode::Refused,
@@ -309,8 +248,7 @@ QByteArray indexJson(const QList<IndexPoint>& points) {
 }
 
 int HistoryRunner::index(const QStringList& args) {
-    const Arguments a = parseArguments(u"index"_s, args, {u"--by"_s, u"--format"_s});
-    requirePositionals(u"index"_s, a, 1, 1);
+    const Arguments a = parseArguments(u"index"_s, args, {u"--by"_s, u"--format"_s}, {}, 1);
     const OutputFormat format = outputFormat(a.value(u"--format"_s));
     const IndexPeriod by = periodOption(a);
     const LoadedNotebook nb = load(a.positional.first());
@@ -332,7 +270,8 @@ int HistoryRunner::index(const QStringList& args) {
         rows.append({p.period, indexText(p.index), QString::number(p.products), change,
                      p.carried ? u"前の期間と共通の商品がなく、指数を引き継ぎ"_s : QString()});
     }
-    out(formatOutput(format, columns, rows, env_.terminalColumns));
+    writeOutput(format, TableData{columns, rows.size(), [&](qsizetype r) { return rows[r]; }},
+                env_.terminalColumns, [this](QByteArrayView bytes) { out(bytes); });
     return exitcode::Ok;
 }
 
