@@ -180,11 +180,7 @@ class Runner {
     int run(const QStringList& arguments);
 
   private:
-    void printErr(const QString& text) {
-        // Names from files are printed terminal-safe, line by line.
-        for (const QString& line : text.split(u'\n'))
-            env_.err += terminalSafe(line).toUtf8() + '\n';
-    }
+    void printErr(const QString& text) { printError(env_, text); }
     // Each warning once (a product's own fields are read again for every one of its rows), the
     // first hundred of them, then how many more there are (`more` of them already left out).
     void warn(const QStringList& warnings, qsizetype more = 0) {
@@ -203,16 +199,7 @@ class Runner {
             printErr(localized(u"警告: ほかに %1 件あります"_s, u"warning: %1 more"_s).arg(countText(more)));
     }
 
-    // Standard output, as it is made when the program writes it straight to its stream.
-    void out(QByteArrayView bytes) {
-        if (!env_.writeOut) {
-            env_.out += bytes;
-            return;
-        }
-        const QString failure = env_.writeOut(bytes);
-        if (!failure.isEmpty())
-            throw CliFailure(exitcode::Refused, cannotWriteStandardOutput(failure));
-    }
+    void out(QByteArrayView bytes) { printOutput(env_, bytes); }
     // A plain output (-o FILE, -o - or none) written whole, or to standard output.
     void writePlain(const std::optional<QString>& output, const QByteArray& bytes) {
         if (output && !isStandardStream(*output))
@@ -692,6 +679,21 @@ void Runner::checkShop(const LoadedNotebook& nb, const std::optional<QString>& s
 }
 
 } // namespace
+
+void printError(CliEnvironment& env, const QString& text) {
+    for (const QString& line : text.split(u'\n'))
+        env.err += terminalSafe(line).toUtf8() + '\n';
+}
+
+void printOutput(CliEnvironment& env, QByteArrayView bytes) {
+    if (!env.writeOut) {
+        env.out += bytes;
+        return;
+    }
+    const QString failure = env.writeOut(bytes);
+    if (!failure.isEmpty())
+        throw CliFailure(exitcode::Refused, cannotWriteStandardOutput(failure));
+}
 
 int runCli(const QStringList& arguments, CliEnvironment& env) {
     return Runner(env).run(arguments);

@@ -28,5 +28,11 @@ struct CliEnvironment {
     QString shopListFile;
 };
 
+// Standard error: names from files are printed terminal-safe, line by line.
+void printError(CliEnvironment& env, const QString& text);
+// Standard output, as it is made when the program writes it straight to its stream; throws
+// CliFailure when the stream refuses it.
+void printOutput(CliEnvironment& env, QByteArrayView bytes);
+
 // Runs one command (the arguments after the program's name) and returns the exit status.
 int runCli(const QStringList& arguments, CliEnvironment& env);

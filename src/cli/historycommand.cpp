@@ -6,6 +6,7 @@
 #include "cli/streaminput.h"
 #include "cli/suggest.h"
 #include "core/amount.h"
+#include "core/appfiles.h"
 #include "core/dates.h"
 #include "core/language.h"
 #include "prices/datamessages.h"
@@ -74,19 +75,8 @@ class HistoryRunner {
     int importCopies(const Arguments& a);
     int relink(const Arguments& a);
 
-    void printErr(const QString& text) {
-        for (const QString& line : text.split(u'\n'))
-            env_.err += terminalSafe(line).toUtf8() + '\n';
-    }
-    void out(QByteArrayView bytes) {
-        if (!env_.writeOut) {
-            env_.out += bytes;
-            return;
-        }
-        const QString failure = env_.writeOut(bytes);
-        if (!failure.isEmpty())
-            throw CliFailure(exitcode::Refused, cannotWriteStandardOutput(failure));
-    }
+    void printErr(const QString& text) { printError(env_, text); }
+    void out(QByteArrayView bytes) { printOutput(env_, bytes); }
     // The history opened once per command; its notice told once.
     PriceHistory& store() {
         if (!history_) {
@@ -123,7 +113,7 @@ class HistoryRunner {
     }
 
     CliEnvironment& env_;
-    QString folder_ = pricehistory::folder();
+    QString folder_ = appfiles::userDataFolder();
     std::optional<PriceHistory> history_;
 };
 
@@ -283,7 +273,7 @@ int withHistoryErrors(const std::function<int()>& command) {
         throw CliFailure(exitcode::Refused,
                          localized(u"価格の履歴 %1 を読み書きできません（%2）"_s,
                                    u"cannot read or write the price history %1 (%2)"_s)
-                             .arg(pricehistory::databasePath(pricehistory::folder()), e.message()));
+                             .arg(pricehistory::databasePath(appfiles::userDataFolder()), e.message()));
     }
 }
 

@@ -21,16 +21,29 @@ QString besideProgram(const QString& programDir, const char* relative) {
     return QDir::cleanPath(programDir + u'/' + QString::fromUtf8(relative));
 }
 
+// The program's folder under an XDG base directory: `variable`'s value, or `home` + `fallback` where
+// it is unset or relative (a relative one is invalid and ignored, as the base directory rules say).
+QString baseDirectory(const QString& variable, const QString& home, const QString& fallback) {
+    const QString base = QDir::isAbsolutePath(variable) ? variable : home + fallback;
+    return QDir::cleanPath(base + u"/pricotta"_s);
+}
+
 } // namespace
 
 QString userFolder(const QString& xdgConfigHome, const QString& home) {
-    // A relative XDG_CONFIG_HOME is invalid and ignored, as the base directory rules say.
-    const QString base = QDir::isAbsolutePath(xdgConfigHome) ? xdgConfigHome : home + u"/.config"_s;
-    return QDir::cleanPath(base + u"/pricotta"_s);
+    return baseDirectory(xdgConfigHome, home, u"/.config"_s);
 }
 
 QString userFolder() {
     return userFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+}
+
+QString userDataFolder(const QString& xdgDataHome, const QString& home) {
+    return baseDirectory(xdgDataHome, home, u"/.local/share"_s);
+}
+
+QString userDataFolder() {
+    return userDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
 }
 
 bool isInstalled(const QString& programDir) {

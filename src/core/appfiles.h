@@ -21,6 +21,10 @@ namespace appfiles {
 // when that variable is unset or not an absolute path.
 QString userFolder();
 QString userFolder(const QString& xdgConfigHome, const QString& home);
+// $XDG_DATA_HOME/pricotta (by default ~/.local/share/pricotta): what the program keeps of its own,
+// such as the price history.
+QString userDataFolder();
+QString userDataFolder(const QString& xdgDataHome, const QString& home);
 
 // Whether the program in `programDir` was installed: its data folder lies beside its bin folder.
 bool isInstalled(const QString& programDir);

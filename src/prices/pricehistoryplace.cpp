@@ -15,16 +15,6 @@ namespace {
 constexpr char16_t OffFileName[] = u"history.off";
 }
 
-QString folder(const QString& xdgDataHome, const QString& home) {
-    // A relative XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
-    const QString base = QDir::isAbsolutePath(xdgDataHome) ? xdgDataHome : home + u"/.local/share"_s;
-    return QDir::cleanPath(base + u"/pricotta"_s);
-}
-
-QString folder() {
-    return folder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
-}
-
 QString databasePath(const QString& folder) {
     return folder + u"/history.sqlite"_s;
 }

@@ -6,10 +6,7 @@
 
 namespace pricehistory {
 
-// $XDG_DATA_HOME/pricotta, or ~/.local/share/pricotta when that is unset or not absolute.
-QString folder();
-QString folder(const QString& xdgDataHome, const QString& home);
-// history.sqlite in `folder`.
+// history.sqlite in `folder` (appfiles::userDataFolder).
 QString databasePath(const QString& folder);
 
 // PRICOTTA_HISTORY=off: nothing of the history is read or written.

@@ -11,19 +11,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-TEST(UserFolder, FollowsXdgConfigHomeWhenItIsAnAbsolutePath) {
+// The settings under XDG_CONFIG_HOME, the price history under XDG_DATA_HOME.
+TEST(UserFolder, FollowsTheXdgBaseDirectoryWhenItIsAnAbsolutePath) {
     const struct {
-        QString xdgConfigHome;
+        QString variable;
         QString expected;
+        QString expectedData;
     } cases[] = {
-        {u"/srv/config"_s, u"/srv/config/pricotta"_s},
-        {u"/srv/config/"_s, u"/srv/config/pricotta"_s},
-        {QString(), u"/home/hanako/.config/pricotta"_s},
-        {u"config"_s, u"/home/hanako/.config/pricotta"_s}, // relative: ignored
+        {u"/srv/x"_s, u"/srv/x/pricotta"_s, u"/srv/x/pricotta"_s},
+        {u"/srv/x/"_s, u"/srv/x/pricotta"_s, u"/srv/x/pricotta"_s},
+        {QString(), u"/home/hanako/.config/pricotta"_s, u"/home/hanako/.local/share/pricotta"_s},
+        {u"x"_s, u"/home/hanako/.config/pricotta"_s, u"/home/hanako/.local/share/pricotta"_s}, // relative
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.xdgConfigHome.toStdString());
-        EXPECT_EQ(appfiles::userFolder(c.xdgConfigHome, u"/home/hanako"_s), c.expected);
+        SCOPED_TRACE(c.variable.toStdString());
+        EXPECT_EQ(appfiles::userFolder(c.variable, u"/home/hanako"_s), c.expected);
+        EXPECT_EQ(appfiles::userDataFolder(c.variable, u"/home/hanako"_s), c.expectedData);
     }
 }
 
