@@ -32,13 +32,21 @@ bool sameObservation(const Observation& a, const Observation& b) {
 }
 
 QList<Observation> newestFive(const QList<Observation>& observations) {
+    // A product's few observations are compared one by one; only a long list (an import of many
+    // rows of one product) is worth keys in a set.
+    constexpr qsizetype ComparedOneByOne = 16;
+    const bool many = observations.size() > ComparedOneByOne;
     QList<Observation> kept;
     QSet<QString> seen;
     for (const Observation& o : observations) {
-        if (!seen.contains(identity(o))) {
+        const bool repeated = many ? seen.contains(identity(o))
+                                   : std::any_of(kept.cbegin(), kept.cend(),
+                                                 [&](const Observation& k) { return sameObservation(k, o); });
+        if (repeated)
+            continue;
+        if (many)
             seen.insert(identity(o));
-            kept << o;
-        }
+        kept << o;
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const Observation& a, const Observation& b) { return dateOrder(a) < dateOrder(b); });
