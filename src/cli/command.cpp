@@ -53,16 +53,8 @@ bool sameFile(const QString& a, const QString& b) {
     return x.absoluteFilePath() == y.absoluteFilePath();
 }
 
-bool isNotebook(const QString& path) {
-    try {
-        return readNotebookFile(path).book.has_value();
-    } catch (const AppError&) {
-        return false;
-    }
-}
-
 // Whether the file is a notebook, from its first bytes: its first line decides, so an earlier
-// report or export of any size is not read whole to learn that it is none. A first line longer
+// report, export or notebook of any size is not read whole to learn what it is. A first line longer
 // than the bytes read is no magic line in any encoding.
 bool startsAsNotebook(const QString& path) {
     constexpr qint64 HeadBytes = 4096;
@@ -91,7 +83,7 @@ void checkNotebookOutput(const QString& output) {
     if (isStandardStream(output))
         return;
     const QFileInfo info(output);
-    if (info.exists() && info.isFile() && info.size() > 0 && !isNotebook(output))
+    if (info.exists() && info.isFile() && info.size() > 0 && !startsAsNotebook(output))
         usageError(
             localized(u"出力先 %1 はノートではありません。ノート以外のファイルは上書きしません"_s,
                       u"the output %1 is not a notebook; a file other than a notebook is not written over"_s)

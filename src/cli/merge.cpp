@@ -145,13 +145,6 @@ class TargetNames {
     QList<qsizetype> foldedNext_;
 };
 
-// The lines one after another with a line break after each (no line of a notebook holds one), to
-// be cut into lines again once.
-void addLine(QString& text, QStringView line) {
-    text += line;
-    text += u'\n';
-}
-
 } // namespace
 
 QStringList mergeProducts(PriceBook& target, qsizetype count,
@@ -163,7 +156,7 @@ QStringList mergeProducts(PriceBook& target, qsizetype count,
     // The records that change, by product, and the lines of the ones appended: the notebook is
     // rebuilt once at the end, since changing a line in place moves every line after it.
     QHash<qsizetype, QStringList> changed;
-    QString appended;
+    TextLines appended;
 
     QStringList notes;
     for (qsizetype i = 0; i < count; ++i) {
@@ -177,7 +170,7 @@ QStringList mergeProducts(PriceBook& target, qsizetype count,
                 in.record = recordLines(in.view, today);
             }
             for (const QString& line : std::as_const(in.record))
-                addLine(appended, line);
+                appended.append(line);
             continue;
         }
         const qsizetype nameLine = PriceBook::nameLine(product);
@@ -215,22 +208,26 @@ QStringList mergeProducts(PriceBook& target, qsizetype count,
         if (!record.isEmpty())
             changed.insert(product, std::move(record));
     }
-    if (changed.isEmpty() && appended.isEmpty())
+    if (changed.isEmpty() && appended.count() == 0)
         return notes;
 
-    QString text;
-    text.reserve(target.textLines().textSize() + target.count() + appended.size());
-    addLine(text, target.lineView(0));
+    // Built line by line into room for the notebook as it was, the records appended and a
+    // character a line for what changed records add: growing the text would copy it whole.
+    TextLines lines;
+    lines.reserve(target.textLines().textSize() + target.count() + appended.textSize(),
+                  target.count() + appended.count());
+    lines.append(target.lineView(0));
     for (qsizetype p = 0; p < ownCount; ++p) {
         const qsizetype nameLine = PriceBook::nameLine(p);
         const auto found = changed.constFind(p);
         for (int k = 0; k < RecordLines; ++k)
-            addLine(text, found != changed.cend() ? QStringView((*found)[k]) : target.lineView(nameLine + k));
+            lines.append(found != changed.cend() ? QStringView((*found)[k]) : target.lineView(nameLine + k));
     }
     for (qsizetype i = PriceBook::nameLine(ownCount); i < target.count(); ++i)
-        addLine(text, target.lineView(i));
-    text += appended;
-    appended = QString();
-    target.assign(TextLines::fromText(std::move(text)));
+        lines.append(target.lineView(i));
+    for (qsizetype i = 0; i < appended.count(); ++i)
+        lines.append(appended.line(i));
+    appended = TextLines();
+    target.assign(std::move(lines));
     return notes;
 }

@@ -25,6 +25,17 @@ class TextLines {
     const QString& joined() const { return text_; }
     qsizetype textSize() const { return text_.size(); }
 
+    // Room for lines of `textSize` characters in all, so that appending them moves nothing.
+    void reserve(qsizetype textSize, qsizetype lines) {
+        text_.reserve(textSize);
+        bounds_.reserve(lines + 1);
+    }
+    // Adds a line after the last: lines built one after another, never cut from a text again.
+    void append(QStringView line) {
+        text_ += line;
+        bounds_.append(quint32(text_.size()));
+    }
+
     // Replaces `removed` lines from `first` on with `added`; first + removed <= count().
     void splice(qsizetype first, qsizetype removed, const QStringList& added);
 
